@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <memory>
 
 #include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
@@ -24,6 +26,10 @@ public:
     /// Enabled, on an object that is active in the scene.
     bool IsRunning() const;
 
+    /// The field table of its class; null until the template system has set it.
+    const ComponentType* Type() const { return m_type; }
+    void SetType(const ComponentType* type) { m_type = type; }
+
     /// Calls back after `delay` seconds of scaled time, unless this component is gone by then. Hiding the object or
     /// cancelling its tweens does not stop it.
     Tween After(float delay, std::function<void()> call) const;
@@ -36,17 +42,62 @@ public:
     /// Once, before the first update.
     virtual void Start() {}
     /// The three passes run in the order in which the components were created.
-    virtual void FixedUpdate();
-    virtual void Update();
-    virtual void LateUpdate();
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     /// The program is ending; the whole scene still stands.
     virtual void OnQuit() {}
     virtual void OnDestroy() {}
 
 private:
+    friend class Object;
+    friend class SceneGraph;
+    template <class T>
+    friend std::unique_ptr<T> MakeComponent();
+
+    enum class Stage : unsigned char { Made, Created, Started, Destroyed };
+
+    /// The calls that the class overrides, which are the only ones that the scene spends time on.
+    struct Calls {
+        bool start = true;
+        bool fixedUpdate = true;
+        bool update = true;
+        bool lateUpdate = true;
+    };
+
+    void RunOnCreate();
+    /// Calls `OnEnable` or `OnDisable` if `IsRunning` is no longer what the component was last told.
+    void AnnounceRunning();
+    void RunOnDestroy();
+
     Object* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    Calls m_calls;
+    Stage m_stage = Stage::Made;
     bool m_enabled = true;
+    bool m_announcedRunning = false;
 };
+
+/// A component for `Object::Attach`. The passes that its class does not override will skip it.
+template <class T>
+std::unique_ptr<T> MakeComponent() {
+    using Inherited = void (Component::*)();
+    auto made = std::make_unique<T>();
+    Component::Calls& calls = static_cast<Component&>(*made).m_calls;
+    calls.start = !requires {
+        requires std::same_as<decltype(&T::Start), Inherited>;
+    };
+    calls.fixedUpdate = !requires {
+        requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+    };
+    calls.update = !requires {
+        requires std::same_as<decltype(&T::Update), Inherited>;
+    };
+    calls.lateUpdate = !requires {
+        requires std::same_as<decltype(&T::LateUpdate), Inherited>;
+    };
+    return made;
+}
 
 }  // namespace engine
