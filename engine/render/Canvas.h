@@ -15,15 +15,21 @@ class Canvas : public Component {
 public:
     static void Describe(Fields<Canvas>& fields);
 
-    const std::string& SortingLayer() const;
-    void SetSortingLayer(std::string_view layer);
-    int SortingOrder() const;
-    void SetSortingOrder(int order);
-    bool OverridesSorting() const;
-    void SetOverrideSorting(bool overrideSorting);
+    const std::string& SortingLayer() const { return m_layer; }
+    void SetSortingLayer(std::string_view layer) { m_layer = layer; }
+    int SortingOrder() const { return m_order; }
+    void SetSortingOrder(int order) { m_order = order; }
+    bool OverridesSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { m_overrideSorting = overrideSorting; }
     /// Off, nothing below takes taps.
-    bool TakesTaps() const;
-    void SetTakesTaps(bool takesTaps);
+    bool TakesTaps() const { return m_takesTaps; }
+    void SetTakesTaps(bool takesTaps) { m_takesTaps = takesTaps; }
+
+private:
+    std::string m_layer;
+    int m_order = 0;
+    bool m_overrideSorting = true;
+    bool m_takesTaps = true;
 };
 
 /// Fades, or shuts off from the pointer, its object and all below it.
@@ -33,14 +39,19 @@ class CanvasGroup : public Component {
 public:
     static void Describe(Fields<CanvasGroup>& fields);
 
-    float Alpha() const;
-    void SetAlpha(float alpha);
+    float Alpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
     /// Off, taps pass through to what lies behind.
-    bool BlocksRaycasts() const;
-    void SetBlocksRaycasts(bool blocks);
+    bool BlocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
     /// Off, taps stop here but work no control.
-    bool IsInteractable() const;
-    void SetInteractable(bool interactable);
+    bool IsInteractable() const { return m_interactable; }
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
+
+private:
+    float m_alpha = 1;
+    bool m_blocksRaycasts = true;
+    bool m_interactable = true;
 };
 
 /// Shows, and lets be tapped, only what lies inside its object's rectangle of all below it. A canvas that overrides
@@ -50,6 +61,11 @@ public:
 class Mask : public Component {
 public:
     static void Describe(Fields<Mask>& fields);
+
+    float Radius() const { return m_radius; }
+
+private:
+    float m_radius = 0;
 };
 
 }  // namespace engine

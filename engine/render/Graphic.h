@@ -1,32 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Component.h"
-#include "platform/Graphics.h"
 
 namespace engine {
 
-struct MeshVertex {
-    Vec2 position{0};
-    Vec2 uv{0};
-    Color color;
-};
-
-/// What a graphic draws with. It applies the object's transform, the alpha of its groups and its masks.
-class Painter {
-public:
-    /// Four vertices a quad, in order round its edge, in the object's own coordinates.
-    void DrawQuads(const std::shared_ptr<platform::Texture>& texture, std::span<const MeshVertex> quads,
-                   platform::Blend blend = platform::Blend::Alpha);
-    /// The same in world coordinates.
-    void DrawWorldQuads(const std::shared_ptr<platform::Texture>& texture, std::span<const MeshVertex> quads,
-                        platform::Blend blend = platform::Blend::Alpha);
-    /// How many screen pixels one of the object's units covers.
-    float Magnification() const;
-};
+class Sprite;
 
 /// Base of the components that show something.
 ///
@@ -40,14 +22,25 @@ public:
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
 
+    /// Multiplies the colour for a while, as a pressed button does. Neither loaded nor cloned.
+    Color Tint() const { return m_tint; }
+    void SetTint(Color tint) { m_tint = tint; }
+
     /// Whether a tap inside the object's rectangle stops here. Off unless set: a button takes taps by itself.
     bool TakesTaps() const { return m_takesTaps; }
     void SetTakesTaps(bool takesTaps) { m_takesTaps = takesTaps; }
 
+    /// Gives its vertices its own colour; the painter adds the tint. Not called while either is fully transparent.
     virtual void Draw(Painter& painter) = 0;
+    /// Adds the pictures that must stay loaded for it.
+    virtual void ListSprites(std::vector<Sprite>& /*sprites*/) const {}
 
 private:
+    friend class DrawOrder;
+
+    Graphic* m_nextOnObject = nullptr;
     Color m_color;
+    Color m_tint;
     bool m_takesTaps = false;
 };
 
