@@ -1,0 +1,155 @@
+#include "tools/playtest/Driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "tools/playtest/Sight.h"
+
+namespace playtest {
+namespace {
+
+using EventType = platform::InputEvent::Type;
+
+constexpr double kTapHoldSeconds = 0.05;
+constexpr std::size_t kMaxLogLines = 4000;
+
+}  // namespace
+
+Driver::Driver(Options options)
+    : m_options(std::move(options)),
+      m_previousSink(engine::SetLogSink([this](auto level, auto line) { RecordLog(level, line); })),
+      m_device(m_options.device) {}
+
+Driver::~Driver() {
+    m_engine.reset();
+    engine::SetLogSink(std::move(m_previousSink));
+}
+
+void Driver::Start() {
+    m_engine = std::make_unique<engine::Engine>(m_device);
+    engine::Scene().Load("Scenes/loading");
+}
+
+void Driver::RecordLog(engine::LogLevel level, std::string_view line) {
+    if (m_logLines.size() == kMaxLogLines) m_logLines.erase(m_logLines.begin(), m_logLines.begin() + kMaxLogLines / 2);
+    m_logLines.emplace_back(line);
+    if (level == engine::LogLevel::Error) m_errors.emplace_back(line);
+    if (m_options.echoLog) m_previousSink(level, line);
+}
+
+void Driver::Frame() {
+    if (!m_engine) Start();
+    const double seconds = 1.0 / m_options.framesPerSecond;
+    m_device.AdvanceClock(seconds);
+    m_seconds += seconds;
+
+    if (m_options.drawEveryFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        m_engine->RunFrame(static_cast<float>(seconds), m_events);
+        m_frameMs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        m_maxDrawCalls = std::max(m_maxDrawCalls, static_cast<int>(m_engine->LastDrawList().batches.size()));
+    } else {
+        m_engine->Simulate(static_cast<float>(seconds), m_events);
+    }
+    m_events.clear();
+}
+
+void Driver::Wait(double seconds) {
+    for (auto frames = std::llround(seconds * m_options.framesPerSecond); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    if (!m_engine) Frame();
+    for (const double deadline = m_seconds + timeoutSeconds; !condition(); Frame()) {
+        if (m_seconds >= deadline) return false;
+    }
+    return true;
+}
+
+void Driver::Send(platform::InputEvent event) {
+    m_events.push_back(std::move(event));
+    Frame();
+}
+
+void Driver::SendPointer(EventType type, engine::Vec2 point) {
+    const engine::Vec2 pixel = engine::WorldToScreen(point);
+    Send({.type = type, .x = pixel.x, .y = pixel.y});
+}
+
+void Driver::Tap(engine::Vec2 point) {
+    SendPointer(EventType::PointerDown, point);
+    Wait(kTapHoldSeconds);
+    SendPointer(EventType::PointerUp, point);
+}
+
+void Driver::Tap(const engine::Object& object) {
+    Tap(object.WorldRect().Center());
+}
+
+void Driver::Tap(std::string_view pathEnding) {
+    const engine::Object* object = FindVisible(pathEnding);
+    if (!object) throw Failure(fmt::format("nothing named {} is visible", pathEnding));
+    Tap(*object);
+}
+
+void Driver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds * m_options.framesPerSecond)));
+    SendPointer(EventType::PointerDown, from);
+    for (int step = 1; step <= steps; ++step) {
+        SendPointer(EventType::PointerMove, engine::Lerp(from, to, static_cast<float>(step) / steps));
+    }
+    SendPointer(EventType::PointerUp, to);
+}
+
+void Driver::Type(std::string text) {
+    Send({.type = EventType::Text, .text = std::move(text)});
+}
+
+void Driver::PressKey(platform::Key key) {
+    Send({.type = EventType::KeyDown, .key = key});
+}
+
+void Driver::Away(double seconds) {
+    Send({.type = EventType::FocusLost});
+    m_device.AdvanceClock(seconds);
+    Send({.type = EventType::FocusGained});
+}
+
+void Driver::Restart(double seconds) {
+    m_engine.reset();
+    m_device.AdvanceClock(seconds);
+    Frame();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!m_device.SaveScreenshot(m_engine->BuildDrawList(), file)) throw Failure("cannot write " + file.string());
+}
+
+engine::Vec2 Driver::ToPixel(engine::Vec2 point) const {
+    return engine::WorldToScreen(point) * (m_options.device.window.width / engine::ScreenSize().x);
+}
+
+engine::Vec2 Driver::FromPixel(engine::Vec2 pixel) const {
+    return engine::ScreenToWorld(pixel * (engine::ScreenSize().x / m_options.device.window.width));
+}
+
+FrameStats Driver::TakeStats() {
+    std::vector<float> times = std::exchange(m_frameMs, {});
+    if (times.empty()) return {};
+    std::ranges::sort(times);
+    return {.frames = static_cast<int>(times.size()),
+            .meanMs = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()),
+            .p99Ms = times[(times.size() - 1) * 99 / 100],
+            .maxMs = times.back(),
+            .maxDrawCalls = std::exchange(m_maxDrawCalls, 0)};
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    return std::exchange(m_errors, {});
+}
+
+}  // namespace playtest

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace engine {
+class Object;
+}
+
+namespace playtest {
+
+/// A command that could not be carried out.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    platform::HeadlessOptions device;
+    int framesPerSecond = 60;
+    /// Off, draw lists are only built for screenshots, which makes long runs faster and the frame figures void.
+    bool drawEveryFrame = true;
+    bool echoLog = true;
+};
+
+struct FrameStats {
+    int frames = 0;
+    double meanMs = 0;
+    double p99Ms = 0;
+    double maxMs = 0;
+    int maxDrawCalls = 0;
+};
+
+/// Runs the real game without a window, on a virtual clock, and acts on it only as a player can. Points are in world
+/// coordinates.
+class Driver {
+public:
+    /// The game starts with the first frame, so that the device can be prepared before.
+    explicit Driver(Options options);
+    ~Driver();
+
+    void Frame();
+    void Wait(double seconds);
+    /// False when the condition did not come true in time.
+    bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
+
+    void Tap(engine::Vec2 point);
+    void Tap(const engine::Object& object);
+    /// Taps the visible object whose path ends that way, and fails when there is none.
+    void Tap(std::string_view pathEnding);
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void Type(std::string text);
+    void PressKey(platform::Key key);
+    /// Loses focus, and regains it that much later.
+    void Away(double seconds);
+    /// Quits, and starts again that much later.
+    void Restart(double seconds);
+
+    void Shot(const std::filesystem::path& file);
+    /// The figures of the frames since the last call.
+    FrameStats TakeStats();
+    /// The error lines logged since the last call.
+    std::vector<std::string> TakeErrors();
+    /// The latest lines of the log, of any level.
+    const std::vector<std::string>& LogLines() const { return m_logLines; }
+
+    /// Between the world and the pixels of a screenshot, counted from the top left.
+    engine::Vec2 ToPixel(engine::Vec2 point) const;
+    engine::Vec2 FromPixel(engine::Vec2 pixel) const;
+
+    platform::HeadlessPlatform& Device() { return m_device; }
+    /// Game time played so far.
+    double Seconds() const { return m_seconds; }
+
+private:
+    void Start();
+    void Send(platform::InputEvent event);
+    void SendPointer(platform::InputEvent::Type type, engine::Vec2 point);
+    void RecordLog(engine::LogLevel level, std::string_view line);
+
+    Options m_options;
+    engine::LogSink m_previousSink;
+    std::vector<std::string> m_logLines;
+    std::vector<std::string> m_errors;
+    platform::HeadlessPlatform m_device;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::vector<platform::InputEvent> m_events;
+    std::vector<float> m_frameMs;
+    int m_maxDrawCalls = 0;
+    double m_seconds = 0;
+};
+
+}  // namespace playtest
