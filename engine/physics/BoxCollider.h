@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,27 @@ public:
     static void Describe(Fields<BoxCollider>& fields);
 
     Vec2 BoxSize() const;
-    void SetBoxSize(Vec2 size);
-    Vec2 Offset() const;
-    void SetOffset(Vec2 offset);
-    const std::string& Layer() const;
-    void SetLayer(std::string_view layer);
+    void SetBoxSize(Vec2 size) { m_box = size; }
+    Vec2 Offset() const { return m_offset; }
+    void SetOffset(Vec2 offset) { m_offset = offset; }
+    const std::string& Layer() const { return m_layer; }
+    void SetLayer(std::string_view layer) { m_layer = layer; }
 
+    /// Boxes that only share an edge do not touch.
     bool Touches(const BoxCollider& other) const;
     bool Contains(Vec2 worldPoint) const;
+    /// How far the ray goes until it meets the box; 0 from inside.
+    std::optional<float> DistanceAlong(Vec2 origin, Vec2 direction) const;
+
+private:
+    static inline const Vec2 kObjectsSize{-1, -1};
+
+    /// Maps the square from -1 to 1 onto the box in the world.
+    Affine WorldBox() const;
+
+    Vec2 m_box = kObjectsSize;
+    Vec2 m_offset{0};
+    std::string m_layer;
 };
 
 /// The colliders of that layer which the ray meets within `length`, nearest first.

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Object;
+struct TweenState;
 
 /// Four points of a cubic curve: the start, two controls and the end.
 using BezierPath = std::array<Vec2, 4>;
@@ -20,6 +21,7 @@ using BezierPath = std::array<Vec2, 4>;
 ///
 /// It is linear unless eased, and takes its start value when its delay is over. It runs on hidden objects too. It dies
 /// without completing when its target or its owner does, so a callback that uses more than the target names an owner.
+/// One that is started by another's callback begins in the next frame. A handle to one that is over does nothing.
 class Tween {
 public:
     /// A handle to nothing.
@@ -64,6 +66,18 @@ public:
     bool IsRunning() const;
     /// Stops it where it is, without completing.
     void Cancel();
+
+private:
+    /// Does nothing on a stale handle.
+    template <class V>
+    Tween& Set(V TweenState::*setting, V value);
+    template <class Begin>
+    Tween& Change(float seconds, Begin begin);
+    template <class V, class Get, class Put>
+    Tween& Glide(Get get, Put put, V to, float seconds);
+    Tween& Follow(const BezierPath& path, void (Object::*put)(Vec2), float seconds);
+
+    Ref<TweenState> m_state;
 };
 
 /// Cancels every tween and call whose target is this very object.
