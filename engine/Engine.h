@@ -29,11 +29,16 @@ public:
     void Present();
 
     const platform::DrawList& LastDrawList() const;
-    bool HasFocus() const;
+    bool HasFocus() const { return m_hasFocus; }
 
 private:
     struct Services;
+
+    void Handle(const platform::InputEvent& event);
+    void Advance(float seconds);
+
     std::unique_ptr<Services> m_services;
+    bool m_hasFocus = true;
 };
 
 /// The platform of the running engine.

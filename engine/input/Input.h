@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
 #include "platform/Input.h"
@@ -13,10 +15,22 @@ class InputState : public Service<InputState> {
 public:
     /// In world coordinates.
     Vec2 PointerPosition() const;
-    bool WasPressed() const;
-    bool IsHeld() const;
-    bool WasReleased() const;
+    bool WasPressed() const { return m_wasPressed; }
+    bool IsHeld() const { return m_isHeld; }
+    bool WasReleased() const { return m_wasReleased; }
     bool WasKeyPressed(Key key) const;
+
+private:
+    friend class Engine;
+
+    void BeginFrame();
+    void Handle(const platform::InputEvent& event);
+
+    Vec2 m_pixel{0};
+    bool m_wasPressed = false;
+    bool m_isHeld = false;
+    bool m_wasReleased = false;
+    std::vector<Key> m_keysPressed;
 };
 
 inline InputState& Input() {

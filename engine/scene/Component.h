@@ -56,11 +56,10 @@ private:
     template <class T>
     friend std::unique_ptr<T> MakeComponent();
 
-    enum class Stage : unsigned char { Made, Created, Started, Destroyed };
+    enum class Stage : unsigned char { Made, Creating, Created, Started, Destroyed };
 
-    /// The calls that the class overrides, which are the only ones that the scene spends time on.
+    /// The passes that the class overrides, which are the only ones that the scene spends time on.
     struct Calls {
-        bool start = true;
         bool fixedUpdate = true;
         bool update = true;
         bool lateUpdate = true;
@@ -69,6 +68,7 @@ private:
     void RunOnCreate();
     /// Calls `OnEnable` or `OnDisable` if `IsRunning` is no longer what the component was last told.
     void AnnounceRunning();
+    void RunStart();
     void RunOnDestroy();
 
     Object* m_object = nullptr;
@@ -85,9 +85,6 @@ std::unique_ptr<T> MakeComponent() {
     using Inherited = void (Component::*)();
     auto made = std::make_unique<T>();
     Component::Calls& calls = static_cast<Component&>(*made).m_calls;
-    calls.start = !requires {
-        requires std::same_as<decltype(&T::Start), Inherited>;
-    };
     calls.fixedUpdate = !requires {
         requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
     };

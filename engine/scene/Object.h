@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -99,6 +100,8 @@ public:
     /// The `size` field: what the object has beyond the space between its anchors.
     Vec2 SizeDelta() const { return m_placement.size; }
     void SetSizeDelta(Vec2 delta);
+    /// Sizes the object along the axes that neither stretch nor were given a length; `HasSize` stays as it is.
+    void SuggestSize(Vec2 size);
     /// Whether a size was ever set.
     bool HasSize() const { return m_placement.hasSize; }
     bool IsStretched() const { return m_placement.anchorMin != m_placement.anchorMax; }
@@ -115,6 +118,8 @@ public:
     /// The upright box around the rectangle.
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 point) const;
+    /// With the rectangle grown by `padding` on each side.
+    bool ContainsWorldPoint(Vec2 point, Vec2 padding) const;
 
     // Components
 
@@ -151,6 +156,7 @@ public:
     ~Object();
 
 private:
+    friend class Component;
     friend class SceneGraph;
 
     enum class Residence : unsigned char { Outside, Scene, Gone };
@@ -158,6 +164,7 @@ private:
     struct Placement {
         Vec2 position{0};
         Vec2 size{0};
+        Vec2 givenSize{0};  ///< The size without what was only suggested.
         Vec2 scale{1};
         Vec2 pivot{0.5f};
         Vec2 anchorMin{0.5f};
@@ -167,14 +174,23 @@ private:
         bool hasSize = false;
     };
 
+    struct WorldPose {
+        Vec2 position;
+        Vec2 scale;
+        float rotation;
+        Vec2 size;
+    };
+
     explicit Object(std::string name) : m_name(std::move(name)) {}
 
     std::vector<Object*>* Siblings() const;
     void Link(Object* parent);
     void Unlink();
     static void BringToLife(const std::vector<Object*>& trees);
-    void EnterScene();
+    void EnterScene(std::vector<Component*>& entered);
+    bool RunOnDestroyBelow();
     void Bury();
+    bool ShouldBeActiveInScene() const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
 
@@ -183,6 +199,10 @@ private:
     Vec2 AnchorPoint() const;
     void InvalidateWorld();
     void RefreshWorld() const;
+    template <class T>
+    void Change(T& field, T value);
+    WorldPose GetWorldPose() const;
+    void SetWorldPose(const WorldPose& pose);
 
     template <class T>
     void CollectBelow(Among among, std::vector<T*>& found) const;

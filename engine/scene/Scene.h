@@ -42,13 +42,14 @@ private:
     // The steps of a frame, which the engine takes.
     void FinishLoad();
     void RunFixedSteps(float seconds);
-    void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
     void FinishDestruction();
     void AnnounceFocus(bool hasFocus);
     void Quit();
 
+    void DestroyAllButKept();
+    void RunStarts();
     void Enlist(Component& component);
     static void RunPass(ComponentList& list, void (Component::*call)());
 

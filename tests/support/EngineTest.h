@@ -39,4 +39,8 @@ protected:
 
     platform::HeadlessPlatform m_platform;
     std::unique_ptr<engine::Engine> m_engine;
+
+private:
+    engine::LogSink m_outerSink;
+    std::vector<std::string> m_errors;
 };
