@@ -5,6 +5,7 @@
 
 #include "engine/data/Words.h"
 #include "tools/bake/Failure.h"
+#include "tools/bake/Files.h"
 
 namespace bake {
 
@@ -23,6 +24,13 @@ std::string ReadName(const engine::DataNode& element) {
         throw Failure(element, fmt::format("the name '{}' must be made of letters, digits, spaces and _ - .", name));
     }
     return name;
+}
+
+void UniqueNames::Add(const engine::DataNode& element) {
+    const std::string name = ReadName(element);
+    if (!m_names.insert(LowerCase(name)).second) {
+        throw Failure(element, fmt::format("there is already a {} named '{}'", element.name, name));
+    }
 }
 
 std::vector<double> ReadNumbers(const engine::DataNode& element, std::string_view attribute, size_t count) {

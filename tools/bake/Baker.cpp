@@ -4,9 +4,11 @@
 #include <atomic>
 
 #include "tools/bake/Failure.h"
+#include "tools/bake/Music.h"
 #include "tools/bake/Packages.h"
 #include "tools/bake/Parallel.h"
 #include "tools/bake/Sheet.h"
+#include "tools/bake/Sounds.h"
 
 namespace bake {
 namespace {
@@ -26,7 +28,11 @@ Recipe RecipeFor(const std::string& source) {
         std::string_view folder, extension;
         Recipe recipe;
     };
-    static constexpr Kind kKinds[] = {{"Images/", ".svg", BakeSheet}};
+    static constexpr Kind kKinds[] = {
+        {"Images/", ".svg", BakeSheet},
+        {"music/", ".abc", BakeMusic},
+        {"sounds/", ".xml", BakeSounds},
+    };
     for (const Kind& kind : kKinds) {
         if (!source.starts_with(kind.folder) || !source.ends_with(kind.extension)) continue;
         return fs::path(source).filename().string().starts_with('_') ? nullptr : kind.recipe;

@@ -20,6 +20,18 @@ protected:
 /// Ends a job whose errors have been logged already.
 struct ReportedFailure : Failure {};
 
+/// Runs `work`, and points at `element` with any exception that does not name a place yet.
+template <class Work>
+auto Blaming(const engine::DataNode& element, Work work) {
+    try {
+        return work();
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw Failure(element, error.what());
+    }
+}
+
 /// Logs what ended the baking of `source`.
 void ReportFailure(std::string_view source, const std::exception& failure);
 

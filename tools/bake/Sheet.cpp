@@ -47,12 +47,9 @@ Sprite Draw(const DataNode& picture, const std::string& sharedXml) {
     const int width = CountPixels(picture, view.width);
     const int height = CountPixels(picture, view.height);
     Sprite sprite{ReadName(picture), {view.width, view.height}, ReadSlice(picture, view), {}};
-    try {
-        // The first element with an id wins, so this order lets a picture override what the sheet defines.
-        sprite.image = RenderSvg(ToXml(picture.children) + sharedXml, view, width, height);
-    } catch (const std::runtime_error& error) {
-        throw Failure(picture, error.what());
-    }
+    // The first element with an id wins, so this order lets a picture override what the sheet defines.
+    const std::string content = ToXml(picture.children) + sharedXml;
+    sprite.image = Blaming(picture, [&] { return RenderSvg(content, view, width, height); });
     return sprite;
 }
 
@@ -62,16 +59,15 @@ std::vector<Sprite> DrawSheet(Job& job, std::string_view match) {
     DataNode sheet = job.ReadExpanded();
     std::vector<DataNode> shared;
     std::vector<DataNode> pictures;
-    std::set<std::string> names;
+    UniqueNames names;
     for (DataNode& child : sheet.children) {
         if (child.name == "defs" || child.name == "style") {
             shared.push_back(std::move(child));
-        } else if (child.name != "picture") {
+        } else if (child.name == "picture") {
+            names.Add(child);
+            if (LowerCase(child.Get("name")).find(LowerCase(match)) != match.npos) pictures.push_back(std::move(child));
+        } else {
             throw Failure(child, fmt::format("<{}> must be inside a <picture> or <defs>", child.name));
-        } else if (const std::string name = LowerCase(ReadName(child)); !names.insert(name).second) {
-            throw Failure(child, fmt::format("there is already a picture named '{}'", name));
-        } else if (name.find(LowerCase(match)) != name.npos) {
-            pictures.push_back(std::move(child));
         }
     }
 
