@@ -126,13 +126,18 @@ private:
 
 /// A component class as templates know it.
 struct ComponentType {
+    using Factory = std::unique_ptr<Component> (*)();
+
+    /// Gives `object` a new component of this class.
+    Component& AddTo(Object& object) const;
+
     std::string name;
-    Component* (*create)();
+    Factory create;
     FieldTable fields;
 };
 
 /// The new type's table holds "enabled".
-ComponentType& AddComponentType(std::string_view name, const std::type_info& type, Component* (*create)());
+ComponentType& AddComponentType(std::string_view name, const std::type_info& type, ComponentType::Factory create);
 const ComponentType* FindComponentType(std::string_view name);
 /// Null for a class that `ENGINE_COMPONENT` does not name.
 const ComponentType* FindComponentType(const Component& component);

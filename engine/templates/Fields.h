@@ -134,7 +134,8 @@ Object* ResolveReference(Object& from, std::string_view text);
 
 template <class T>
 bool RegisterComponent(std::string_view name) {
-    Fields<T>::Fill(AddComponentType(name, typeid(T), []() -> Component* { return new T; }).fields);
+    const auto create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
+    Fields<T>::Fill(AddComponentType(name, typeid(T), create).fields);
     return true;
 }
 

@@ -4,26 +4,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/data/Words.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kSpace = " \t\r\n";
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
-}
-
-/// Removes the first word from `words`; empty when none is left.
-std::string_view TakeWord(std::string_view& words) {
-    words = Trim(words);
-    const std::string_view word = words.substr(0, words.find_first_of(kSpace));
-    words.remove_prefix(word.size());
-    return word;
-}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
@@ -41,29 +26,22 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
 }  // namespace
 
 std::vector<std::string_view> SplitList(std::string_view text) {
-    std::vector<std::string_view> items;
-    while (!Trim(text).empty()) {
-        const size_t comma = std::min(text.find(','), text.size());
-        items.push_back(Trim(text.substr(0, comma)));
-        text.remove_prefix(std::min(comma + 1, text.size()));
-    }
+    std::vector<std::string_view> items = SplitWords(TrimSpace(text), ",");
+    for (std::string_view& item : items) item = TrimSpace(item);
     return items;
 }
 
 std::string_view WordAt(std::string_view words, int index) {
-    std::string_view word;
-    for (int i = 0; i <= index && !(word = TakeWord(words)).empty(); ++i) {
-    }
-    return word;
+    const std::vector<std::string_view> list = SplitWords(words);
+    return index >= 0 && index < std::ssize(list) ? list[index] : std::string_view();
 }
 
 std::optional<int> FindWord(std::string_view words, std::string_view word) {
-    word = Trim(word);
-    for (int index = 0;; ++index) {
-        const std::string_view candidate = TakeWord(words);
-        if (candidate.empty()) return std::nullopt;
-        if (SameIgnoringCase(candidate, word)) return index;
-    }
+    const std::vector<std::string_view> list = SplitWords(words);
+    word = TrimSpace(word);
+    const auto found = std::ranges::find_if(list, [&](std::string_view item) { return SameIgnoringCase(item, word); });
+    if (found == list.end()) return std::nullopt;
+    return static_cast<int>(found - list.begin());
 }
 
 template <>
@@ -76,12 +54,12 @@ std::optional<bool> ValueParser<bool>::Parse(std::string_view text) {
 
 template <>
 std::optional<int> ValueParser<int>::Parse(std::string_view text) {
-    return ParseNumber<int>(Trim(text));
+    return ParseNumber<int>(TrimSpace(text));
 }
 
 template <>
 std::optional<float> ValueParser<float>::Parse(std::string_view text) {
-    const std::optional<float> number = ParseNumber<float>(Trim(text));
+    const std::optional<float> number = ParseNumber<float>(TrimSpace(text));
     if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
@@ -93,15 +71,17 @@ std::optional<std::string> ValueParser<std::string>::Parse(std::string_view text
 
 template <>
 std::optional<Vec2> ValueParser<Vec2>::Parse(std::string_view text) {
-    const std::optional<float> x = ValueParser<float>::Parse(TakeWord(text));
-    const std::optional<float> y = text.empty() ? x : ValueParser<float>::Parse(text);
+    const std::vector<std::string_view> words = SplitWords(text);
+    if (words.empty() || words.size() > 2) return std::nullopt;
+    const std::optional<float> x = ValueParser<float>::Parse(words.front());
+    const std::optional<float> y = ValueParser<float>::Parse(words.back());
     if (!x || !y) return std::nullopt;
     return Vec2(*x, *y);
 }
 
 template <>
 std::optional<Color> ValueParser<Color>::Parse(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpace(text);
     const bool hasAlpha = text.size() == 9;
     if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
     const std::optional<std::uint32_t> digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
@@ -112,7 +92,7 @@ std::optional<Color> ValueParser<Color>::Parse(std::string_view text) {
 
 template <>
 std::optional<Sprite> ValueParser<Sprite>::Parse(std::string_view text) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (text.empty()) return Sprite();
     if (!Resources().HasSprite(text)) return std::nullopt;
     return Resources().LoadSprite(text);
