@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -246,8 +245,7 @@ private:
     void Import(const DataNode& element, const Context& context) {
         AllowOnly(element, {"file"});
         const std::string path = Interpolate(element, Require(element, "file"), context.scope);
-        std::string key = path;
-        for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        std::string key = LowerCase(path);
         if (m_imports.contains(key)) return;
         const std::shared_ptr<const DataNode> imported = m_importer ? m_importer(path) : nullptr;
         if (!imported) throw Mistake(fmt::format("cannot import '{}'", path));

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -39,14 +38,10 @@ Value Pick(const std::string& list, double index) {
     return Value::FromAuthored(std::string(words[static_cast<size_t>(wrapped < 0 ? wrapped + count : wrapped)]));
 }
 
-unsigned ParseColor(std::string text) {
-    if (text.size() == 4) text = {text[0], text[1], text[1], text[2], text[2], text[3], text[3]};
-    unsigned color = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, color, 16).ptr != end) {
-        throw Mistake(fmt::format("'{}' is not a colour like #rrggbb", text));
-    }
-    return color;
+unsigned ParseColor(const std::string& text) {
+    const std::optional<unsigned> rgb = ToRgb(text);
+    if (!rgb) throw Mistake(fmt::format("'{}' is not a colour like #rrggbb", text));
+    return *rgb;
 }
 
 Value Mix(unsigned from, unsigned to, double share) {

@@ -30,4 +30,21 @@ std::optional<double> ToNumber(std::string_view text) {
     return number;
 }
 
+std::optional<unsigned> ToRgb(std::string_view text) {
+    if (text.size() == 4) return ToRgb(std::string{text[0], text[1], text[1], text[2], text[2], text[3], text[3]});
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    unsigned rgb = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
+    return rgb;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lower;
+}
+
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/data/Words.h"
 #include "tools/bake/Failure.h"
-#include "tools/bake/Files.h"
 
 namespace bake {
 
@@ -28,7 +27,7 @@ std::string ReadName(const engine::DataNode& element) {
 
 void UniqueNames::Add(const engine::DataNode& element) {
     const std::string name = ReadName(element);
-    if (!m_names.insert(LowerCase(name)).second) {
+    if (!m_names.insert(engine::LowerCase(name)).second) {
         throw Failure(element, fmt::format("there is already a {} named '{}'", element.name, name));
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/data/Words.h"
 #include "tools/bake/Failure.h"
 #include "tools/bake/Music.h"
 #include "tools/bake/Packages.h"
@@ -67,7 +68,7 @@ private:
     }
 
     bool IsSelected(const std::string& source) const {
-        return LowerCase(source).starts_with(LowerCase(m_options.only));
+        return engine::LowerCase(source).starts_with(engine::LowerCase(m_options.only));
     }
 
     void LoadStamps() {
@@ -141,7 +142,7 @@ private:
         std::map<std::string, std::string> makers;
         for (const auto& [source, stamp] : m_stamps) {
             for (const std::string& output : stamp.outputs) {
-                const auto [maker, isFirst] = makers.emplace(LowerCase(output), source);
+                const auto [maker, isFirst] = makers.emplace(engine::LowerCase(output), source);
                 if (isFirst) continue;
                 engine::LogError("{}: {} is also made from {}", source, output, maker->second);
                 ++clashes;

@@ -1,7 +1,6 @@
 #include "tools/bake/Files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 
@@ -35,12 +34,6 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
     }
     std::ranges::sort(files);
     return files;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
 }
 
 ScratchFolder::ScratchFolder() {

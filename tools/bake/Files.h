@@ -18,8 +18,6 @@ void WriteFile(const fs::path& path, std::string_view content);
 /// The sorted paths of all files below `folder`, relative to it, without hidden ones.
 std::vector<std::string> ListFiles(const fs::path& folder);
 
-std::string LowerCase(std::string_view text);
-
 /// A fresh temporary folder that is removed with all that it holds.
 class ScratchFolder {
 public:

@@ -1,5 +1,6 @@
 #include "tools/bake/Packages.h"
 
+#include "engine/data/Words.h"
 #include "tools/bake/Atlas.h"
 #include "tools/bake/Parallel.h"
 
@@ -46,7 +47,8 @@ void BakeFlags(Job& job) {
     std::vector<Sprite> flags(files.size());
     ParallelFor(files.size(), [&](size_t index) {
         Image image = LoadPng(files[index]).ShrunkTo(kFlagWidth, kFlagHeight);
-        flags[index] = {LowerCase(files[index].stem().string()), {kFlagWidth, kFlagHeight}, {}, std::move(image)};
+        flags[index] = {
+            engine::LowerCase(files[index].stem().string()), {kFlagWidth, kFlagHeight}, {}, std::move(image)};
     });
     WriteAtlas(job, job.Source(), std::move(flags));
     Copy(job, kFlagLicense);

@@ -1,8 +1,8 @@
 #include "tools/bake/Preview.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/data/Words.h"
 #include "tools/bake/Failure.h"
 #include "tools/bake/Sheet.h"
 #include "tools/bake/Svg.h"
@@ -28,12 +28,9 @@ fs::path FindSourceFolder(const fs::path& sheet) {
 }
 
 Pixel ParseColor(const std::string& text) {
-    unsigned rgb = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
-        throw std::runtime_error("the background must be a colour like #rrggbb");
-    }
-    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
+    const std::optional<unsigned> rgb = engine::ToRgb(text);
+    if (!rgb) throw std::runtime_error("the background must be a colour like #rrggbb");
+    return {static_cast<uint8_t>(*rgb >> 16), static_cast<uint8_t>(*rgb >> 8), static_cast<uint8_t>(*rgb), 255};
 }
 
 void ShrinkToFit(Image& image) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/Words.h"
 #include "tools/bake/Attributes.h"
 #include "tools/bake/Failure.h"
 #include "tools/bake/Parallel.h"
@@ -65,7 +66,8 @@ std::vector<Sprite> DrawSheet(Job& job, std::string_view match) {
             shared.push_back(std::move(child));
         } else if (child.name == "picture") {
             names.Add(child);
-            if (LowerCase(child.Get("name")).find(LowerCase(match)) != match.npos) pictures.push_back(std::move(child));
+            if (engine::LowerCase(child.Get("name")).find(engine::LowerCase(match)) != match.npos)
+                pictures.push_back(std::move(child));
         } else {
             throw Failure(child, fmt::format("<{}> must be inside a <picture> or <defs>", child.name));
         }

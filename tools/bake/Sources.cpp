@@ -1,13 +1,15 @@
 #include "tools/bake/Sources.h"
 
+#include "engine/data/Words.h"
+
 namespace bake {
 
 Sources::Sources(fs::path folder) : m_folder(std::move(folder)), m_files(ListFiles(m_folder)) {
-    for (const std::string& file : m_files) m_byLowerCase.emplace(LowerCase(file), file);
+    for (const std::string& file : m_files) m_byLowerCase.emplace(engine::LowerCase(file), file);
 }
 
 const std::string* Sources::Find(std::string_view path) const {
-    const auto found = m_byLowerCase.find(LowerCase(path));
+    const auto found = m_byLowerCase.find(engine::LowerCase(path));
     return found == m_byLowerCase.end() ? nullptr : &found->second;
 }
 

@@ -54,7 +54,9 @@ Wave RunEffects(Command command, std::string_view effects, const ScratchFolder& 
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("in '{}': {}", engine::TrimSpace(effects), error.what()));
     }
-    return ReadRaw(scratch / "out");
+    Wave wave = ReadRaw(scratch / "out");
+    if (wave.Seconds() >= kLongestEffectSeconds) throw std::runtime_error("the sound does not end");
+    return wave;
 }
 
 std::string Encode(const Wave& wave, std::string_view format) {
