@@ -13,4 +13,15 @@ int CountCharacters(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool IsLetterOrDigit(char32_t character);
 
+bool IsControl(char32_t character);
+/// Controls and format characters, such as the zero-width non-joiner, which have no picture and take no room.
+bool IsInvisible(char32_t character);
+/// A space of any width, no-break spaces included.
+bool IsSpace(char32_t character);
+bool IsBreakingSpace(char32_t character);
+/// In the script that Persian is written in, shaped or not.
+bool IsArabicScript(char32_t character);
+/// One of the forms that shaping gives to the letters of that script.
+bool IsShapedForm(char32_t character);
+
 }  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/text/Typeface.h"
+
+#include "engine/text/Unicode.h"
+
+namespace engine {
+
+const Typeface::Glyph& Typeface::Find(char32_t character) {
+    const auto [entry, isNew] = m_glyphs.try_emplace(character);
+    if (isNew) entry->second = Search(character);
+    return entry->second;
+}
+
+float Typeface::Kerning(char32_t left, char32_t right) {
+    const platform::FontFace* face = Find(left).face;
+    return face && face == Find(right).face ? face->Kerning(left, right) : 0;
+}
+
+Typeface::Glyph Typeface::Search(char32_t character) const {
+    if (IsInvisible(character)) return {};
+    const platform::FontFace* first = nullptr;
+    for (const FaceSource& source : m_faces) {
+        const platform::FontFace* face = source();
+        if (!first) first = face;
+        if (face && face->HasGlyph(character)) return {IsSpace(character) ? nullptr : face, face->Advance(character)};
+    }
+    return {first, first ? first->Advance(character) : 0, true};
+}
+
+}  // namespace engine
