@@ -106,7 +106,7 @@ TextLayout LayOutText(std::u32string_view text, Typeface& typeface, const TextSe
     std::size_t shown = lines.size();
     while (settings.ellipsis && shown > 1 && BlockHeight(shown, settings) > room.y) --shown;
 
-    const float drop = std::ranges::any_of(text, IsArabicScript) ? kPersianBaselineDrop : kBaselineDrop;
+    const float drop = HasArabicScript(text) ? kPersianBaselineDrop : kBaselineDrop;
     float baseline =
         BlockTop(box, BlockHeight(shown, settings) * size, settings.valign) - (kLineHeight / 2 + drop) * size;
     for (std::size_t i = 0; i < shown; ++i) {

@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -75,8 +77,8 @@ bool IsBreakingSpace(char32_t character) {
     return IsSpace(character) && character != U'\u00A0' && character != U'\u2007' && character != U'\u202F';
 }
 
-bool IsArabicScript(char32_t character) {
-    return (character >= 0x0600 && character <= 0x06FF) || IsShapedForm(character);
+bool HasArabicScript(std::u32string_view text) {
+    return std::ranges::any_of(text, [](char32_t c) { return (c >= 0x0600 && c <= 0x06FF) || IsShapedForm(c); });
 }
 
 bool IsShapedForm(char32_t character) {

@@ -19,8 +19,8 @@ bool IsInvisible(char32_t character);
 /// A space of any width, no-break spaces included.
 bool IsSpace(char32_t character);
 bool IsBreakingSpace(char32_t character);
-/// In the script that Persian is written in, shaped or not.
-bool IsArabicScript(char32_t character);
+/// Whether any of it is in the script that Persian is written in, shaped or not.
+bool HasArabicScript(std::u32string_view text);
 /// One of the forms that shaping gives to the letters of that script.
 bool IsShapedForm(char32_t character);
 

@@ -1,0 +1,98 @@
+#include "engine/text/Label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/RightToLeft.h"
+#include "engine/text/Unicode.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class LabelTest : public EngineTest {
+protected:
+    Label& BuildLabel(std::string_view fields) { return *Build(fmt::format("<Label {}/>", fields)).Get<Label>(); }
+
+    std::vector<platform::Vertex> Drawn() {
+        Frame();
+        return m_engine->LastDrawList().vertices;
+    }
+};
+
+TEST_F(LabelTest, MeasuresAreCurrentWhileHidden) {
+    Label& label = BuildLabel(R"(active="false" wrap="true" size="200 50" text="Clue")");
+    const float width = label.PreferredWidth();
+    label.SetFontSize(80);
+    EXPECT_FLOAT_EQ(label.PreferredWidth(), width * 2);
+    label.SetText("Clue Clue");
+    EXPECT_EQ(label.LineCount(), 2);
+    label.GetObject().SetSize({label.PreferredWidth(), 50});
+    EXPECT_EQ(label.LineCount(), 1);
+
+    label.SetText("<color=#FF0000FF>Cl</color>u\u200Ce");
+    EXPECT_FLOAT_EQ(label.PreferredWidth(), width * 2);
+    label.SetLiteral(true);
+    EXPECT_GT(label.PreferredWidth(), width * 4);
+}
+
+TEST_F(LabelTest, TagsRecolourInPlaceAndOutlinesLieUnderAllFills) {
+    Label& label = BuildLabel(R"(text="AB" outline="3" outlineColor="#0000ff" shadow="0 -4" shadowColor="#00ff00")");
+    Frame();
+    std::vector<platform::Vertex> expected = Drawn();
+    ASSERT_EQ(expected.size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(expected[i].r, i >= 16 ? 255 : 0) << i;
+        EXPECT_EQ(expected[i].b, i >= 8 ? 255 : 0) << i;
+    }
+
+    label.SetText("A<color=#FF0000FF>B</color>");
+    for (int i = 20; i < 24; ++i) expected[i].g = expected[i].b = 0;
+    EXPECT_EQ(Drawn(), expected);
+    label.SetText("A<color=#FF000000>B</color>");
+    EXPECT_EQ(Drawn().size(), 12u);
+}
+
+TEST_F(LabelTest, GlyphsAreKeptWhileScalingAndSharpenedAtRest) {
+    Object& object = BuildLabel(R"(text="A" scale="0.1")").GetObject();
+    const float first = Drawn().at(0).u;
+    for (int percent = 20; percent <= 120; percent += 10) {
+        object.SetLocalScale(percent / 100.0f);
+        EXPECT_EQ(Drawn().at(0).u, first);
+    }
+    const platform::Vertex moving = Drawn().at(0);
+    EXPECT_TRUE(moving.u != first || moving.v != 0);
+}
+
+TEST_F(LabelTest, AFullAtlasLeavesTheFrameWhole) {
+    BuildLabel(R"(text="A")");
+    Frame();
+    const auto oldTexture = Fonts().Atlas().Texture();
+    BuildLabel(R"(fontSize="176" outline="9" text="ABCDEFGHIJKLMNOPQRSTUVWXYZБГДЖЗИЛПФЦЧШЩЮЯ" shrink="false")");
+    Frame();
+    const auto& batches = m_engine->LastDrawList().batches;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].texture, oldTexture);
+    EXPECT_EQ(batches[1].texture, Fonts().Atlas().Texture());
+    Frame();
+    EXPECT_EQ(m_engine->LastDrawList().batches.size(), 1u);
+}
+
+TEST_F(LabelTest, TheFacesCoverEveryLanguage) {
+    const std::string persian = ShapeRightToLeft("آپچژگکی لا هٔ أؤئء ۱۲۳؟،؛٪");
+    for (const char32_t character : DecodeUtf8("ßÄœÉЁя№«»„“’…—×\u202F\n" + persian)) {
+        EXPECT_TRUE(Fonts().CanDraw(character)) << EncodeUtf8(character);
+    }
+    EXPECT_FALSE(Fonts().CanDraw(U'漢'));
+}
+
+TEST_F(LabelTest, ABrokenFontIsReportedOnceAndAnotherStandsIn) {
+    AddResource("Fonts/slab.ttf", "no font");
+    BuildLabel(R"(text="AB")");
+    BuildLabel(R"(text="C" style="bold")");
+    EXPECT_EQ(Drawn().size(), 12u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Fonts/slab.ttf")));
+}
+
+}  // namespace
+}  // namespace engine
