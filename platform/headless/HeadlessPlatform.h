@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Platform.h"
@@ -35,7 +36,34 @@ public:
     /// Draws the list for real, at the window's size, and writes it as a PNG file.
     bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
 
-    // Platform's functions are overridden here.
+    /// What the game has asked of the device.
+    const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    bool WantsTextInput() const { return m_wantsTextInput; }
+    void SetCountryCode(std::string code) { m_countryCode = std::move(code); }
+
+    Graphics& GetGraphics() override;
+    Audio& GetAudio() override;
+    Fonts& GetFonts() override;
+    KeyValueStore& GetStore() override;
+    Folder& GetDataFolder() override;
+    const Folder& GetResourceFolder() override;
+    std::int64_t LocalTimeMs() override;
+    std::uint64_t RandomSeed() override { return m_seed; }
+    std::string CountryCode() override { return m_countryCode; }
+    bool OpenUrl(std::string_view url) override;
+    void SetTargetFrameRate(int framesPerSecond) override { m_targetFrameRate = framesPerSecond; }
+    void SetTextInput(bool enabled) override { m_wantsTextInput = enabled; }
+
+private:
+    struct Devices;
+    std::unique_ptr<Devices> m_devices;
+    std::uint64_t m_seed;
+    double m_secondsPassed = 0;
+    std::string m_countryCode;
+    std::vector<std::string> m_openedUrls;
+    int m_targetFrameRate = 60;
+    bool m_wantsTextInput = false;
 };
 
 }  // namespace platform
