@@ -58,7 +58,7 @@ public:
         int status = Open(kSetUp);
         if (IsBroken(status) && SetAside(m_file)) status = Open(kSetUp);
         // Without sharing there is no index file to make, so the progress can be read even on a full disk.
-        if (LacksRoom(status)) status = Open(std::string("PRAGMA locking_mode = EXCLUSIVE;") + kSetUp);
+        if (LacksRoom(status)) status = Open(fmt::format("PRAGMA locking_mode = EXCLUSIVE; {}", kSetUp));
         if (status != SQLITE_OK) engine::LogWarning("{} cannot be opened: {}", m_file.string(), sqlite3_errstr(status));
     }
 
