@@ -32,6 +32,7 @@ public:
     const std::string& Name() const;
     Vec2 Size() const { return m_data ? m_data->size : Vec2(0); }
     /// A picture of the same size with this one's colours, and the brightness of `alpha` as its transparency.
+    /// Both must have a texture to themselves.
     Sprite WithAlphaFrom(const Sprite& alpha) const;
 
     /// Where the picture lies in its texture, y down.

@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/DrawnParts.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -157,6 +158,7 @@ public:
 
 private:
     friend class Component;
+    friend class DrawOrder;
     friend class SceneGraph;
 
     enum class Residence : unsigned char { Outside, Scene, Gone };
@@ -218,6 +220,7 @@ private:
     mutable bool m_worldIsStale = true;
     mutable Affine m_world;
     Placement m_placement;
+    DrawnParts m_drawnParts;
     std::string m_name;
 };
 
