@@ -1,9 +1,9 @@
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <unordered_set>
 
 #include "engine/data/DataNode.h"
+#include "engine/data/Words.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TexturePage.h"
@@ -12,12 +12,6 @@
 
 namespace engine {
 namespace {
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
 
 /// Up to four numbers parted by spaces, as two pairs. What is missing is 0.
 std::array<Vec2, 2> ReadPairs(std::string_view text) {
