@@ -11,8 +11,12 @@ const Typeface::Glyph& Typeface::Find(char32_t character) {
 }
 
 float Typeface::Kerning(char32_t left, char32_t right) {
-    const platform::FontFace* face = Find(left).face;
-    return face && face == Find(right).face ? face->Kerning(left, right) : 0;
+    const auto [entry, isNew] = m_kerning.try_emplace(std::uint64_t{left} << 32 | right, 0.0f);
+    if (isNew) {
+        const platform::FontFace* face = Find(left).face;
+        if (face && face == Find(right).face) entry->second = face->Kerning(left, right);
+    }
+    return entry->second;
 }
 
 Typeface::Glyph Typeface::Search(char32_t character) const {

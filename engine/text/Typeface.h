@@ -31,6 +31,7 @@ private:
 
     std::vector<FaceSource> m_faces;
     std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::unordered_map<std::uint64_t, float> m_kerning;
 };
 
 }  // namespace engine

@@ -5,10 +5,14 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+#include "platform/shared/PairKerning.h"
 
 namespace platform {
 namespace {
@@ -28,13 +32,23 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
     return bitmap;
 }
 
+std::vector<std::uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
+    std::vector<std::uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) return {};
+    return table;
+}
+
 class FreeTypeFace final : public FontFace {
 public:
     FreeTypeFace(Library library, std::string bytes) : m_library(std::move(library)), m_bytes(std::move(bytes)) {
         const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.data());
         if (FT_New_Memory_Face(m_library.get(), data, static_cast<FT_Long>(m_bytes.size()), 0, &m_face) != 0) {
             m_face = nullptr;
+            return;
         }
+        m_kerning = PairKerning(ReadTable(m_face, TTAG_GPOS));
     }
     FreeTypeFace(const FreeTypeFace&) = delete;
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;
@@ -51,10 +65,9 @@ public:
     }
 
     float Kerning(char32_t left, char32_t right) const override {
-        if (!FT_HAS_KERNING(m_face)) return 0;
-        FT_Vector kerning{};
-        FT_Get_Kerning(m_face, Index(left), Index(right), FT_KERNING_UNSCALED, &kerning);
-        return ToEms(kerning.x);
+        // A font lists its pairs in reading order, which these are not in when they run from right to left.
+        if (FRIBIDI_IS_RTL(fribidi_get_bidi_type(left)) || FRIBIDI_IS_RTL(fribidi_get_bidi_type(right))) return 0;
+        return ToEms(m_kerning.Between(Index(left), Index(right)));
     }
 
     GlyphBitmap Rasterize(char32_t character, int pixelSize, float outline) const override {
@@ -89,6 +102,7 @@ private:
     Library m_library;
     std::string m_bytes;  ///< FreeType reads from these for as long as the face is open.
     FT_Face m_face = nullptr;
+    PairKerning m_kerning;
 };
 
 class FreeTypeFonts final : public Fonts {

@@ -55,13 +55,16 @@ TEST_F(LabelTest, TagsRecolourInPlaceAndOutlinesLieUnderAllFills) {
 
 TEST_F(LabelTest, GlyphsAreKeptWhileScalingAndSharpenedAtRest) {
     Object& object = BuildLabel(R"(text="A" scale="0.1")").GetObject();
-    const float first = Drawn().at(0).u;
+    const auto drawnGlyph = [&] {
+        const platform::Vertex corner = Drawn().at(0);
+        return Vec2(corner.u, corner.v);
+    };
+    const Vec2 first = drawnGlyph();
     for (int percent = 20; percent <= 120; percent += 10) {
         object.SetLocalScale(percent / 100.0f);
-        EXPECT_EQ(Drawn().at(0).u, first);
+        EXPECT_EQ(drawnGlyph(), first);
     }
-    const platform::Vertex moving = Drawn().at(0);
-    EXPECT_TRUE(moving.u != first || moving.v != 0);
+    EXPECT_NE(drawnGlyph(), first);
 }
 
 TEST_F(LabelTest, AFullAtlasLeavesTheFrameWhole) {
@@ -84,6 +87,15 @@ TEST_F(LabelTest, TheFacesCoverEveryLanguage) {
         EXPECT_TRUE(Fonts().CanDraw(character)) << EncodeUtf8(character);
     }
     EXPECT_FALSE(Fonts().CanDraw(U'漢'));
+}
+
+TEST_F(LabelTest, PairsAreKerned) {
+    for (const char* font : {"slab", "sans"}) {
+        Typeface& typeface = Fonts().GetTypeface(font, false);
+        EXPECT_NEAR(typeface.Kerning(U'A', U'V'), -0.08f, 0.06f) << font;
+        EXPECT_NEAR(typeface.Kerning(U'Г', U'о'), -0.12f, 0.11f) << font;
+        EXPECT_NEAR(typeface.Kerning(U'H', U'H'), 0, 0.01f) << font;
+    }
 }
 
 TEST_F(LabelTest, ABrokenFontIsReportedOnceAndAnotherStandsIn) {
