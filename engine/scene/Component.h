@@ -79,21 +79,19 @@ private:
     bool m_announcedRunning = false;
 };
 
+// An override has its own class in its type; one that is private cannot be named, and so is not lacking either.
+template <class T>
+concept LacksFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept LacksUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept LacksLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
 /// A component for `Object::Attach`. The passes that its class does not override will skip it.
 template <class T>
 std::unique_ptr<T> MakeComponent() {
-    using Inherited = void (Component::*)();
     auto made = std::make_unique<T>();
-    Component::Calls& calls = static_cast<Component&>(*made).m_calls;
-    calls.fixedUpdate = !requires {
-        requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
-    };
-    calls.update = !requires {
-        requires std::same_as<decltype(&T::Update), Inherited>;
-    };
-    calls.lateUpdate = !requires {
-        requires std::same_as<decltype(&T::LateUpdate), Inherited>;
-    };
+    static_cast<Component&>(*made).m_calls = {!LacksFixedUpdate<T>, !LacksUpdate<T>, !LacksLateUpdate<T>};
     return made;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Math.h"
 #include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/Control.h"
 
 namespace engine {
 
@@ -21,15 +24,44 @@ struct ButtonColors {
 /// object has a graphic and that is told to take no taps while the game runs, the button takes none either.
 ///
 /// Fields: interactable, graphic (what is tinted; absent: the object's own), padding (widens the area).
-class Button : public Component {
+class Button : public Control {
 public:
     static void Describe(Fields<Button>& fields);
 
-    Signal<>& OnClick();
-    bool IsInteractable() const;
-    void SetInteractable(bool interactable);
-    const ButtonColors& Colors() const;
-    void SetColors(const ButtonColors& colors);
+    Signal<>& OnClick() { return m_onClick; }
+    bool IsInteractable() const { return m_interactable; }
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    const ButtonColors& Colors() const { return m_colors; }
+    void SetColors(const ButtonColors& colors) { m_colors = colors; }
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    bool Covers(Vec2 point) const override;
+    bool AcceptsInput() const override { return m_interactable; }
+    void OnHover(bool isOver) override { m_isHovered = isOver; }
+    void OnPress(Vec2 /*point*/) override { m_isPressed = true; }
+    void OnRelease() override { m_isPressed = false; }
+    void OnTap() override { m_onClick.Emit(); }
+
+private:
+    Color StateColor() const;
+
+    bool m_interactable = true;
+    Ref<Graphic> m_tinted;
+    Vec2 m_padding{0};
+
+    Signal<> m_onClick;
+    ButtonColors m_colors;
+    Ref<Graphic> m_ownGraphic;
+    bool m_isHovered = false;
+    bool m_isPressed = false;
+
+    /// Empty until the button is first shown, which it is without a fade.
+    std::optional<Color> m_fadeTarget;
+    Color m_fadeStart;
+    float m_fadeElapsed = 0;
 };
 
 }  // namespace engine
