@@ -95,6 +95,7 @@ void Engine::Advance(float seconds) {
     Scene().RunLateUpdates();
     Scene().FinishDestruction();
     Resources().Update();
+    m_services->animators.PoseNewcomers();
     // Here and not with the draw list, so that a run is the same whether or not it is watched.
     Ui().UpdateLayouts();
 }
