@@ -6,6 +6,7 @@
 #include "engine/data/Words.h"
 #include "tools/bake/Attributes.h"
 #include "tools/bake/Failure.h"
+#include "tools/bake/Opacity.h"
 #include "tools/bake/Parallel.h"
 #include "tools/bake/Svg.h"
 
@@ -42,6 +43,10 @@ int CountPixels(const DataNode& picture, double units) {
     return std::max(static_cast<int>(pixels), 1);
 }
 
+bool HasStyleSheet(const DataNode& element) {
+    return element.name == "style" || std::ranges::any_of(element.children, HasStyleSheet);
+}
+
 Sprite Draw(const DataNode& picture, const std::string& sharedXml) {
     AllowAttributes(picture, {"name", "size", "origin", "slice", "density"});
     const ViewBox view = ReadView(picture);
@@ -58,6 +63,7 @@ Sprite Draw(const DataNode& picture, const std::string& sharedXml) {
 
 std::vector<Sprite> DrawSheet(Job& job, std::string_view match) {
     DataNode sheet = job.ReadExpanded();
+    const bool isStyled = HasStyleSheet(sheet);
     std::vector<DataNode> shared;
     std::vector<DataNode> pictures;
     UniqueNames names;
@@ -78,6 +84,7 @@ std::vector<Sprite> DrawSheet(Job& job, std::string_view match) {
     std::vector<Sprite> sprites(pictures.size());
     ParallelFor(pictures.size(), [&](size_t index) {
         CheckSvg(pictures[index].children, shared);
+        if (!isStyled) FoldOpacity(pictures[index]);
         sprites[index] = Draw(pictures[index], sharedXml);
     });
     return sprites;

@@ -11,7 +11,7 @@ namespace bake {
 /// be moved or copied.
 struct Stamp {
     /// Raise this with any change to the baker that alters what it writes: all older stamps then count as out of date.
-    static constexpr int kBakerVersion = 1;
+    static constexpr int kBakerVersion = 2;
 
     static Stamp Parse(std::string_view text);
     std::string Text() const;

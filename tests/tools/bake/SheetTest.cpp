@@ -36,6 +36,22 @@ TEST_F(SheetTest, DrawsStraightAlphaWithBledColoursAndExtrudedEdges) {
     EXPECT_EQ(image.At(0, 0), (Pixel{255, 0, 0, 128}));
 }
 
+TEST_F(SheetTest, OpacityKeepsItsMeaningWhateverIsInherited) {
+    const std::pair<std::string, int> cases[] = {
+        {"<g>", 128},
+        {"<g stroke='red' stroke-width='8'>", 128},
+        {"<g stroke='red' stroke-width='8' fill='none'>", 128},
+        {"<g style='stroke: red; stroke-width: 8'>", 128},
+        {"<style>rect {{ stroke: red; stroke-width: 8 }}</style><g>", 128},
+        {"<g fill-opacity='0.5'>", 64},
+    };
+    for (const auto& [opening, alpha] : cases) {
+        BakeAtlas("<picture name='a' size='4 4'>" + opening +
+                  "<rect width='4' height='4' opacity='0.5'/></g></picture>");
+        EXPECT_NEAR(LoadPng(m_output / "Images/s.0.png").At(3, 3).a, alpha, 1) << opening;
+    }
+}
+
 TEST_F(SheetTest, LargePicturesGetTheirOwnPage) {
     const engine::DataNode atlas = BakeAtlas(R"(
         <picture name="opaque" size="1025 8"><rect width="1025" height="8"/></picture>
