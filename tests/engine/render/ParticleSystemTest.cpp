@@ -30,7 +30,7 @@ TEST_F(ParticleSystemTest, OneLongStepGivesWhatManyShortOnesDo) {
         {R"(burst="7" delay="4")", 0},
         {R"(burst="7" autoPlay="false" life="5")", 0},
         {R"(burst="7" loop="true" duration="0.7" life="1")", 14},
-        {R"(loop="true" prewarm="true" rate="1" life="9.5")", 10},
+        {R"(loop="true" prewarm="true" rate="0.9" life="9.5")", 9},
         {R"(loop="true" rate="100000" life="5")", ParticleSystem::kMaxParticles},
     };
     for (const auto& [fields, alive] : cases) {
