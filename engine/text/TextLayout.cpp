@@ -21,6 +21,7 @@ constexpr float kCaretHeight = 1;
 /// Pixels of grace, so that a rectangle sized by the text's own measures holds it.
 constexpr float kTolerance = 0.05f;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr int kLeftmost = -1;
 constexpr char32_t kEllipsis = U'…';
 
 /// A rectangle's size in ems.
@@ -68,7 +69,14 @@ void EndWithEllipsis(std::vector<TextCell>& cells, bool rightToLeft, float width
         cells.pop_back();
     }
     const int source = cells.empty() ? 0 : cells.back().source;
-    cells.push_back({kEllipsis, source, rightToLeft ? -1 : std::numeric_limits<int>::max(), advance});
+    cells.push_back({kEllipsis, source, rightToLeft ? kLeftmost : std::numeric_limits<int>::max(), advance});
+}
+
+/// Also when the line ends inside a Latin run, where they would stand on its right. Returns their width.
+float HangEndSpacesOnTheLeft(std::span<TextCell> cells) {
+    const std::span<TextCell> spaces = cells.subspan(WithoutEndSpaces(cells).size());
+    for (TextCell& space : spaces) space.place = kLeftmost;
+    return TotalAdvance(spaces);
 }
 
 /// Both alignments list their near end, their middle and their far end in that order.
@@ -116,7 +124,7 @@ TextLayout LayOutText(std::u32string_view text, Typeface& typeface, const TextSe
             EndWithEllipsis(cells, lines[i].rightToLeft, room.x, typeface);
         }
         float left = LineLeft(box, InkWidth(cells) * size, settings.align);
-        if (lines[i].rightToLeft) left -= (TotalAdvance(cells) - InkWidth(cells)) * size;
+        if (lines[i].rightToLeft) left -= HangEndSpacesOnTheLeft(cells) * size;
         PlaceLine(std::move(cells), {left, baseline}, layout);
         baseline -= kLineHeight * settings.lineSpacing * size;
     }
