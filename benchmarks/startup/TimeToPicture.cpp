@@ -53,7 +53,8 @@ int main(int count, char** arguments) {
 
     const auto start = Clock::now();
     pid_t program = 0;
-    if (posix_spawn(&program, arguments[2], nullptr, nullptr, arguments + 2, environ) != 0) return Fail("no such program");
+    if (posix_spawn(&program, arguments[2], nullptr, nullptr, arguments + 2, environ) != 0)
+        return Fail("no such program");
     const bool appeared = WaitUntil(screen, true);
     const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
     kill(program, SIGKILL);

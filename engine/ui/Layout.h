@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Lines its shown children up in a row or a column. A child label that has no size gets its preferred one.
-/// Children keep their place across the line, and their scale is ignored, so that one may pulse without moving the rest.
+/// Children keep their place across the line, and their scale is ignored, so that one may pulse without moving the
+/// rest.
 ///
 /// Fields: direction (row, column), spacing, padding ("x y"), align (start, center, end; along the line), fitContent
 /// (sizes the object around them), reverse.

@@ -20,7 +20,8 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
     for (const auto& [code, key] : kKeys) {
         // Editing keys repeat, but a held Escape must not close one dialog after another.
         const bool actsOnce = key == Key::Escape || key == Key::Enter;
-        if (code == event.keysym.sym && !(event.repeat && actsOnce)) return InputEvent{.type = Type::KeyDown, .key = key};
+        if (code == event.keysym.sym && !(event.repeat && actsOnce))
+            return InputEvent{.type = Type::KeyDown, .key = key};
     }
     return std::nullopt;
 }
@@ -34,21 +35,16 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, Size screen, Si
                           float(y - view.y) * screen.height / view.size.height};
     };
     switch (event.type) {
-        case SDL_MOUSEMOTION:
-            return pointer(Type::PointerMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION: return pointer(Type::PointerMove, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return pointer(event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp, event.button.x,
                            event.button.y);
-        case SDL_MOUSEWHEEL:
-            return InputEvent{Type::Wheel, event.wheel.preciseX, event.wheel.preciseY};
-        case SDL_KEYDOWN:
-            return TranslateKey(event.key);
-        case SDL_TEXTINPUT:
-            return InputEvent{.type = Type::Text, .text = event.text.text};
-        default:
-            return std::nullopt;
+        case SDL_MOUSEWHEEL: return InputEvent{Type::Wheel, event.wheel.preciseX, event.wheel.preciseY};
+        case SDL_KEYDOWN: return TranslateKey(event.key);
+        case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .text = event.text.text};
+        default: return std::nullopt;
     }
 }
 

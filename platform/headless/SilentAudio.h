@@ -13,7 +13,9 @@ public:
         return header ? std::make_shared<SilentSound>(header->seconds) : nullptr;
     }
 
-    std::unique_ptr<Voice> Play(std::shared_ptr<Sound>, float, bool) override { return std::make_unique<SilentVoice>(); }
+    std::unique_ptr<Voice> Play(std::shared_ptr<Sound>, float, bool) override {
+        return std::make_unique<SilentVoice>();
+    }
 
 private:
     struct SilentSound : Sound {

@@ -34,7 +34,8 @@ std::string ColumnText(const Statement& row, int column) {
 }
 
 void BindText(const Statement& statement, int place, std::string_view text) {
-    sqlite3_bind_text64(statement.get(), place, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(statement.get(), place, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
 }
 
 /// Renames the file and its journals to the first free name.
@@ -46,7 +47,8 @@ bool SetAside(const fs::path& file) {
     }
     fs::rename(file, aside, error);
     if (error) return false;
-    for (const char* journal : {"-wal", "-shm", "-journal"}) fs::rename(file.string() + journal, aside + journal, error);
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        fs::rename(file.string() + journal, aside + journal, error);
     engine::LogWarning("{} cannot be opened and is kept as {}", file.string(), aside);
     return true;
 }

@@ -45,7 +45,8 @@ protected:
     void AddStripe(std::shared_ptr<Texture> texture, float left, float right, Blend blend = Blend::Alpha) {
         const int first = m_list.vertices.size();
         for (const float v : {0, 1}) {
-            for (const float u : {0, 1}) m_list.vertices.push_back({.x = u ? right : left, .y = v * 1080, .u = u, .v = v});
+            for (const float u : {0, 1})
+                m_list.vertices.push_back({.x = u ? right : left, .y = v * 1080, .u = u, .v = v});
         }
         m_list.batches.push_back({std::move(texture), blend, static_cast<int>(m_list.indices.size()), 6});
         for (const int corner : {0, 1, 2, 2, 1, 3}) m_list.indices.push_back(first + corner);
