@@ -24,6 +24,11 @@ bool ChangesFocus(const platform::InputEvent& event) {
     return event.type == EventType::FocusLost || event.type == EventType::FocusGained;
 }
 
+/// A mouse reports many moves a frame, and each would cost a hit test; of a run of them only the last counts.
+bool IsSuperseded(std::span<const platform::InputEvent> rest) {
+    return rest.size() > 1 && rest[0].type == EventType::PointerMove && rest[1].type == EventType::PointerMove;
+}
+
 }  // namespace
 
 /// Each may use those above it while it is built and torn down.
@@ -71,7 +76,9 @@ void Engine::Simulate(float seconds, std::span<const platform::InputEvent> event
         Time().BeginFrame(seconds);
         Scene().FinishLoad();
     }
-    for (const platform::InputEvent& event : events) Handle(event);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (!IsSuperseded(events.subspan(i))) Handle(events[i]);
+    }
     if (willRun) Advance(Time().Delta());
 }
 

@@ -37,11 +37,15 @@ void SceneRenderer::Paint(const Affine& view, std::span<const Ref<Object>> only,
 }
 
 std::vector<Object*> SceneRenderer::ObjectsAt(Vec2 worldPoint) const {
+    return ObjectsAt(worldPoint, [&](const Object& object) { return object.ContainsWorldPoint(worldPoint); });
+}
+
+std::vector<Object*> SceneRenderer::ObjectsAt(Vec2 worldPoint, const std::function<bool(const Object&)>& covers) const {
     std::vector<Object*> found;
     m_order->CollectObjects();
     m_order->ForEach([&](const DrawOrder::Entry& entry) {
         if (entry.clip && !entry.clip->Contains(worldPoint)) return;
-        if (entry.object->ContainsWorldPoint(worldPoint)) found.push_back(entry.object);
+        if (covers(*entry.object)) found.push_back(entry.object);
     });
     std::ranges::reverse(found);
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,6 +34,8 @@ public:
 
     /// The active objects whose rectangle holds the point and that no mask cuts away there, front to back.
     std::vector<Object*> ObjectsAt(Vec2 worldPoint) const;
+    /// The same with another test in place of the rectangle.
+    std::vector<Object*> ObjectsAt(Vec2 worldPoint, const std::function<bool(const Object&)>& covers) const;
 
     /// Lets each effect roll dice of its own, the same in every run.
     std::uint64_t NextEffectSeed() { return ++m_effectSeeds; }

@@ -78,8 +78,9 @@ void UiEvents::Select(Object* object) {
 }
 
 Object* UiEvents::HitTest(Vec2 worldPoint) const {
-    for (Object* object : Renderer().ObjectsAt(worldPoint)) {
-        if (StopsTap(*object, worldPoint) && !IsShutOff(*object)) return object;
+    const auto stopsTap = [&](const Object& object) { return StopsTap(object, worldPoint); };
+    for (Object* object : Renderer().ObjectsAt(worldPoint, stopsTap)) {
+        if (!IsShutOff(*object)) return object;
     }
     return nullptr;
 }
