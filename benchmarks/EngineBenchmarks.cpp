@@ -17,9 +17,9 @@ constexpr std::string_view kHundredObjects = R"(<Object>
   <for var="i" count="20">
     <Image name="tile{i}" sprite="Images/kit/button_green" pos="{i * 90 - 855} 0" size="86 50">
       <Button graphic="icon"/>
-      <Image name="icon" sprite="Images/kit/coin" size="30 30">
-        <Image name="left" sprite="Images/kit/coin" pos="-20 0" size="12 12"/>
-        <Image name="right" sprite="Images/kit/coin" pos="20 0" size="12 12"/>
+      <Image name="icon" sprite="Images/kit/icon_coin" size="30 30">
+        <Image name="left" sprite="Images/kit/icon_coin" pos="-20 0" size="12 12"/>
+        <Image name="right" sprite="Images/kit/icon_coin" pos="20 0" size="12 12"/>
       </Image>
       <Label name="count" text="{i}" fontSize="20" anchor="fill"/>
     </Image>
@@ -37,7 +37,8 @@ void FrameOf2000ObjectsWith200Tweens(benchmark::State& state) {
     for (int y = 0; y < 20; ++y) {
         Object& row = stage.row->Instantiate();
         row.SetLocalY(static_cast<float>(y * 52 - 494));
-        for (int x = 0; x < 20; x += 2) Tween(*row.Children()[x]).MoveLocalYTo(10, 0.7f).Ease(Ease::InOutSine).PingPong();
+        for (int x = 0; x < 20; x += 2)
+            Tween(*row.Children()[x]).MoveLocalYTo(10, 0.7f).Ease(Ease::InOutSine).PingPong();
     }
     for (auto _ : state) stage.engine.RunFrame(1.0f / 60);
 }

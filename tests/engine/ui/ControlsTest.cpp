@@ -1,8 +1,8 @@
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
-#include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
