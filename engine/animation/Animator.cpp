@@ -41,7 +41,8 @@ void Animator::Check(const DataNode& element) {
 }
 
 void Animator::OnCreate() {
-    AnimatorRunner::Current().m_unbound.emplace_back(this);
+    // Now, while the instance is still what its template made it and no animator has moved a field that they share.
+    Bind();
 }
 
 void Animator::OnEnable() {
@@ -108,7 +109,6 @@ void Animator::Bind() {
     if (m_rig) return;
     m_rig = std::make_unique<Rig>(*m_content.clips, GetObject(), m_content.rest);
     m_content.rest = m_rig->Rest();
-    AnimatorRunner::Current().BindNewcomers();
 }
 
 void Animator::StartDefaults() {

@@ -105,10 +105,7 @@ private:
 
     static void RunTogether(std::span<const Ref<Animator>> animators, float seconds);
     void Wake(Animator& animator);
-    /// All take their rest values before any of them moves something, since two may share a field.
-    void BindNewcomers();
 
-    std::vector<Ref<Animator>> m_unbound;
     std::vector<Ref<Animator>> m_awake;
 };
 

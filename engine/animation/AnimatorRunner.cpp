@@ -20,7 +20,6 @@ struct Due {
 }  // namespace
 
 void AnimatorRunner::Advance(float seconds) {
-    BindNewcomers();
     RunTogether(std::vector(m_awake), seconds);  // A copy, since events wake others.
 
     for (const Ref<Animator>& animator : m_awake) {
@@ -61,12 +60,6 @@ void AnimatorRunner::RunTogether(std::span<const Ref<Animator>> animators, float
 
 void AnimatorRunner::Wake(Animator& animator) {
     if (!std::exchange(animator.m_awake, true)) m_awake.emplace_back(animator);
-}
-
-void AnimatorRunner::BindNewcomers() {
-    for (const Ref<Animator>& animator : std::exchange(m_unbound, {})) {
-        if (animator) animator->Bind();
-    }
 }
 
 }  // namespace engine

@@ -88,6 +88,8 @@ private:
             sqlite3_busy_timeout(database, kLockPatienceMs);
             KeepJournalOnClose(true);
             status = sqlite3_exec(database, setUp.c_str(), nullptr, nullptr, nullptr);
+            // The file itself is open. A journal that cannot be made beside it, as on a full disk, is no damage.
+            if (status == SQLITE_CANTOPEN) status = SQLITE_IOERR;
         }
         if (status == SQLITE_OK) status = ReadAll();
         if (status == SQLITE_OK) status = Prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", m_write);

@@ -77,6 +77,16 @@ TEST_F(StorageTest, LockedStoreIsNeitherSetAsideNorOverwritten) {
     EXPECT_THAT(m_folder.List(), ElementsAre("store.db"));
 }
 
+TEST_F(StorageTest, SoundStoreStaysWhenItsJournalCannotBeMade) {
+    OpenStore()->Set("save", "progress");
+    const fs::path journal = m_root / "store.db-wal";
+    fs::create_symlink("no/such/folder", journal);
+    EXPECT_FALSE(OpenStore()->Set("save", "a fresh profile"));
+
+    fs::remove(journal);
+    EXPECT_EQ(OpenStore()->Get("save"), "progress");
+}
+
 TEST_F(StorageTest, FullDiskLeavesTheLastGoodValues) {
     const std::string tooMuch(1'000'000, 'x');
     OpenStore()->Set("save", "good");

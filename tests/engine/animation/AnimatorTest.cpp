@@ -127,6 +127,23 @@ TEST_F(AnimatorTest, StandsStillWhileHidden) {
     EXPECT_EQ(puppet.arm.LocalScale(), Vec2(2));
 }
 
+TEST_F(AnimatorTest, TargetsAndRestComeFromTheTemplateWhateverTheGameDoesBeforeTheFirstFrame) {
+    Object& object = Build(R"(<Object>
+        <Animator><Clip name="lift"><Track target="arm" field="y" keys="50"/></Clip></Animator>
+        <Object name="body"><Object name="arm" y="20"/></Object>
+    </Object>)");
+    Object& arm = *object.Find("body/arm");
+    const Object& namesake = Object::Create("arm", &object);
+    arm.SetLocalY(-1);
+
+    object.Get<Animator>()->SetTrigger("lift");
+    Frame();
+    EXPECT_EQ(arm.LocalPosition().y, 50);
+    EXPECT_EQ(namesake.LocalPosition().y, 0);
+    object.Get<Animator>()->Rebind();
+    EXPECT_EQ(arm.LocalPosition().y, 20);
+}
+
 TEST_F(AnimatorTest, RestIsTrueInACloneAndUnderASecondAnimator) {
     const Puppet puppet = Make("", kGestures);
     puppet.animator.SetTrigger("wave");
