@@ -54,6 +54,7 @@ struct EncodedPicture {
     std::string bytes;
     std::string alphaBytes;  ///< If not empty, a second picture whose brightness becomes the alpha.
     float grayAmount = 0;
+    std::string name;  ///< For reporting damage that only shows when it is unpacked.
 };
 
 /// The screen and the textures that are drawn on it.

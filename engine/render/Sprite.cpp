@@ -21,6 +21,7 @@ Sprite Sprite::FromTexture(std::string name, std::shared_ptr<platform::Texture> 
 }
 
 Sprite Sprite::Decode(std::string name, platform::EncodedPicture picture) {
+    picture.name = name;
     auto texture = Device().GetGraphics().Decode(picture);
     if (!texture) return {};
     const Vec2 size(texture->GetSize().width, texture->GetSize().height);

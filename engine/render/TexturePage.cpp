@@ -23,6 +23,7 @@ const std::shared_ptr<platform::Texture>& TexturePage::Load(std::shared_ptr<plat
     if (m_isBroken || (!m_isFile && m_picture.bytes.empty())) return texture;
 
     platform::EncodedPicture picture = Source();
+    picture.name = m_name;
     if (gray) picture.grayAmount = 1;
     texture = Device().GetGraphics().Decode(std::move(picture));
     m_isBroken = !texture;

@@ -1,14 +1,14 @@
 #include "platform/desktop/DesktopGraphics.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 namespace platform {
 
-std::shared_ptr<Texture> DesktopGraphics::Decode(EncodedPicture picture) {
-    auto texture = SdlGraphics::Decode(std::move(picture));
-    if (!texture) return nullptr;
-    SdlTexture::Of(*texture).Realize(m_painter);
-    return SdlTexture::Of(*texture).OnDevice() ? texture : nullptr;
+DesktopGraphics::DesktopGraphics(SDL_Renderer* renderer, Size window)
+    : SdlGraphics(window, std::launch::async), m_painter(renderer, ScreenSize()) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Left to the first use, the threads would race for it.
 }
 
 std::shared_ptr<Texture> DesktopGraphics::RenderBlurred(const DrawList& list) {

@@ -4,13 +4,12 @@
 
 namespace platform {
 
-/// Graphics in a window. Textures go to the device as they are made, so that a broken picture shows at once.
+/// Graphics in a window. The pictures that a frame needs are unpacked on other threads while the frame is built.
 class DesktopGraphics : public SdlGraphics {
 public:
     /// Takes the renderer over.
-    DesktopGraphics(SDL_Renderer* renderer, Size window) : SdlGraphics(window), m_painter(renderer, ScreenSize()) {}
+    DesktopGraphics(SDL_Renderer* renderer, Size window);
 
-    std::shared_ptr<Texture> Decode(EncodedPicture picture) override;
     std::shared_ptr<Texture> RenderBlurred(const DrawList& list) override;
     void Present(const DrawList& list) override;
 

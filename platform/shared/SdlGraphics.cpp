@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "platform/shared/MediaHeaders.h"
 #include "platform/shared/Pixels.h"
 
@@ -10,7 +11,14 @@ namespace platform {
 std::shared_ptr<Texture> SdlGraphics::Decode(EncodedPicture picture) {
     const std::optional<Size> size = ReadPictureSize(picture.bytes);
     if (!size || (!picture.alphaBytes.empty() && !ReadPictureSize(picture.alphaBytes))) return nullptr;
-    return MakeCounted(*size, [picture = std::move(picture)](Painter&) { return DecodePixels(picture); });
+    std::string name = picture.name;
+    const auto pending =
+        std::make_shared<std::future<Surface>>(std::async(m_decoding, DecodePixels, std::move(picture)));
+    return MakeCounted(*size, [pending, name](Painter&) {
+        Surface pixels = pending->get();
+        if (!pixels) engine::LogError("{}: the picture is damaged", name);
+        return pixels;
+    });
 }
 
 std::shared_ptr<Texture> SdlGraphics::CreateTexture(Size size) {

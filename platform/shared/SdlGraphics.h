@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/shared/SdlTexture.h"
@@ -9,7 +10,9 @@ namespace platform {
 /// What desktop and headless graphics have in common: it makes textures, not yet realised, and counts their bytes.
 class SdlGraphics : public Graphics {
 public:
-    explicit SdlGraphics(Size window) : m_screen(LogicalScreenFor(window)) {}
+    /// `decoding` says whether pictures are unpacked at once, side by side, or only when they are drawn.
+    explicit SdlGraphics(Size window, std::launch decoding = std::launch::deferred)
+        : m_screen(LogicalScreenFor(window)), m_decoding(decoding) {}
 
     Size ScreenSize() const override { return m_screen; }
     std::shared_ptr<Texture> Decode(EncodedPicture picture) override;
@@ -21,6 +24,7 @@ private:
     std::shared_ptr<Texture> MakeCounted(Size size, SdlTexture::Recipe recipe);
 
     Size m_screen;
+    std::launch m_decoding;
     std::shared_ptr<std::size_t> m_textureBytes = std::make_shared<std::size_t>();
 };
 

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// A texture that is only a recipe for its pixels until a painter realises it. The desktop does that at once; a
+/// A texture that is only a recipe for its pixels until a painter realises it. The desktop does that on first use; a
 /// headless run does it for screenshots only.
 class SdlTexture : public Texture, public std::enable_shared_from_this<SdlTexture> {
 public:
