@@ -26,10 +26,8 @@ void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
 
 Painter::Painter(SDL_Renderer* renderer, Size screen) : m_renderer(renderer, SDL_DestroyRenderer), m_screen(screen) {}
 
-Painter::DeviceTexture Painter::Upload(const SDL_Surface& pixels) {
-    DeviceTexture texture = MakeTexture({pixels.w, pixels.h}, SDL_TEXTUREACCESS_STATIC);
-    if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
-    return texture;
+Painter::DeviceTexture Painter::Allocate(Size size) {
+    return MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
 }
 
 void Painter::Show(const DrawList& list) {
@@ -94,6 +92,10 @@ Surface Painter::EndTarget(Size size) {
 
 // Comes before any drawing, since realising a blurred capture draws too.
 void Painter::RealizeTextures(const DrawList& list) {
+    // Room is made for all of them first, while their pixels are still being unpacked.
+    for (const Batch& batch : list.batches) {
+        if (batch.texture) SdlTexture::Of(*batch.texture).Reserve(*this);
+    }
     for (const Batch& batch : list.batches) {
         if (batch.texture) SdlTexture::Of(*batch.texture).Realize(*this);
     }

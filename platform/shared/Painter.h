@@ -21,7 +21,7 @@ public:
     /// Takes the renderer over.
     Painter(SDL_Renderer* renderer, Size screen);
 
-    DeviceTexture Upload(const SDL_Surface& pixels);
+    DeviceTexture Allocate(Size size);
     /// Draws into the renderer's window.
     void Show(const DrawList& list);
     /// These two return null when the device fails.

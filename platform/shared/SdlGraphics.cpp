@@ -22,11 +22,12 @@ std::shared_ptr<Texture> SdlGraphics::Decode(EncodedPicture picture) {
 }
 
 std::shared_ptr<Texture> SdlGraphics::CreateTexture(Size size) {
-    return MakeCounted(size, [size](Painter&) {
+    const auto pending = std::make_shared<std::future<Surface>>(std::async(m_decoding, [size] {
         Surface pixels = MakeSurface(size);
         if (pixels) std::ranges::fill(PixelsOf(*pixels), SDL_Color{255, 255, 255, SDL_ALPHA_TRANSPARENT});
         return pixels;
-    });
+    }));
+    return MakeCounted(size, [pending](Painter&) { return pending->get(); });
 }
 
 std::shared_ptr<Texture> SdlGraphics::RenderBlurred(const DrawList& list) {

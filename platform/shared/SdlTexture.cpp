@@ -28,9 +28,16 @@ void SdlTexture::Write(int x, int y, Size size, std::span<const std::uint8_t> rg
     m_patches.push_back({area, {rgba.begin(), rgba.end()}});
 }
 
+void SdlTexture::Reserve(Painter& painter) {
+    if (m_recipe && !m_onDevice) m_onDevice = painter.Allocate(m_size);
+}
+
 void SdlTexture::Realize(Painter& painter) {
+    Reserve(painter);
     if (m_recipe) {
-        if (const Surface pixels = std::exchange(m_recipe, nullptr)(painter)) m_onDevice = painter.Upload(*pixels);
+        const Surface pixels = std::exchange(m_recipe, nullptr)(painter);
+        if (!pixels || Size{pixels->w, pixels->h} != m_size) m_onDevice.reset();
+        if (m_onDevice) SDL_UpdateTexture(OnDevice(), nullptr, pixels->pixels, pixels->pitch);
     }
     for (const Patch& patch : std::exchange(m_patches, {})) {
         if (m_onDevice) SDL_UpdateTexture(OnDevice(), &patch.area, patch.rgba.data(), patch.area.w * kBytesPerPixel);

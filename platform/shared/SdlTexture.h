@@ -22,6 +22,7 @@ public:
     Size GetSize() const override { return m_size; }
     void Write(int x, int y, Size size, std::span<const std::uint8_t> rgba) override;
 
+    void Reserve(Painter& painter);
     /// Brings the device up to date.
     void Realize(Painter& painter);
     bool IsUpToDate() const { return !m_recipe && m_patches.empty(); }
