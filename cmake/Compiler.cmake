@@ -1,4 +1,5 @@
 option(QUENDRIX_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(QUENDRIX_QUICK "Leave the game's own code unoptimised, so that it compiles sooner" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

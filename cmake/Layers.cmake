@@ -26,6 +26,9 @@ function(quendrix_layer name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     quendrix_precompile(${name} ${arg_PRECOMPILE})
+    if(QUENDRIX_QUICK AND name MATCHES "^(game|playtest_driver)$")
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     if(arg_MAY_INCLUDE)
         add_custom_target(${name}_includes ALL
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes ${arg_MAY_INCLUDE} ${arg_FOLDERS}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/Globals.h"
+#include "core/dialog/DialogTypes.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Camera;
+class Label;
+class Template;
+}  // namespace engine
+
+class AdvertisingManager;
+class BaseBoard;
+class Dialog;
+class GameBoard;
+class GameTextManager;
+class LoadingBoard;
+class MapBoard;
+class SelectLangDialog;
+class TamagochiCatBoard;
+class User;
+
+/// The one controller of the game. It lives through every scene, owns the profile and the texts, knows the boards and
+/// keeps the list of open dialogs.
+class GameApp : public engine::Component {
+public:
+    static void Describe(engine::Fields<GameApp>& fields);
+    GameApp();
+    ~GameApp() override;
+
+    // The run (GameApp.cpp)
+
+    void OnCreate() override;
+    void Update() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
+    void ResetProgress();
+    void ApplayCameraSettings(engine::Camera* additionalCamera);
+
+    std::unique_ptr<User> m_user;
+    std::unique_ptr<AdvertisingManager> m_advertisingManager;
+    std::vector<int> m_tutorialStepsToSend;
+
+    // Boards (GameAppBoards.cpp)
+
+    /// None in the first scene.
+    BaseBoard* GetActiveBoard() const;
+    void SwitchActiveBoardToGameBoard(float delaySwitchBoard);
+    void SwitchGameBoardToMapBoard(float fadeFinishedDelay);
+    void SwitchGameBoardToTamagochiBoard(float fadeFinishedDelay);
+
+    engine::Ref<GameBoard> m_gameBoard;
+    engine::Ref<MapBoard> m_mapBoard;
+    engine::Ref<TamagochiCatBoard> m_tamagochiCatBoard;
+    engine::Ref<LoadingBoard> m_loadingBoard;
+
+    // Scenes and the transfer screen (GameAppScenes.cpp)
+
+    void StartLoadScene(std::string_view sceneName, bool showTransferScreen);
+    const std::string& LoadingScene() const { return m_loadingScene; }
+    void ShowTransferScreen(bool smooth);
+    void HideTransferScreen(bool smooth);
+    bool IsTransfertTo() const;
+    void DestroyBlurObj();
+
+    engine::Ref<engine::Object> m_globalFade;
+
+    // The list of dialogs (GameAppDialogs.cpp)
+
+    engine::Object& CreateDialog(std::string_view dialogName, float delay = 0, std::string_view specialMarker = {});
+    void RemoveDialog(Dialog& dialog);
+    Dialog* GetDialog(DialogTypes type) const;
+    int GetDialogsCount() const;
+    void UpdateNeedDialogFadeImage();
+    void KillAllDialogs();
+    bool IsHaveDialogOnCloseProccess() const;
+    bool IsHaveOtherDialogFotShowHidePlayButtonAndActionPoints(const Dialog* dialogBase) const;
+    void CloseWaitDialog();
+    void MakeAllDialogsHideMovement();
+
+    /// Oldest first.
+    std::vector<engine::Ref<Dialog>> m_dialogs;
+    bool m_createStoreDialogSheduled = false;
+    float m_timeToShedulledAddDialog = 0;
+
+    // One creator for each kind of dialog (GameAppDialogCreators.cpp)
+
+    SelectLangDialog* CreateSelectLangDialog();
+
+    // Texts (GameAppTexts.cpp)
+
+    std::string GetGameText(int textId, bool canApplayArabianFix = true) const;
+    std::string GetMultilineText(int textId, engine::Label& textField) const;
+    std::string GetMultilineText(int textId, int maxSymbolsCount) const;
+    void GameLangWasChanged(std::string_view newLangPostfix);
+    void FindAndMarkAllTextsWithoutFontChanger();
+
+    // Pieces of interface that several screens share (GameAppWidgets.cpp)
+
+    engine::Object& CreateTextBySymbols(std::string_view text);
+    void SetObjectsOnCircleArc(engine::Object& rootObj, engine::Vec2 circleCenter);
+    engine::Object& CreatePrizeIcon(std::string_view prizeName, int count);
+    std::map<std::string, engine::Sprite, std::less<>> GetAtlasedImagesFromPrefab(std::string_view prefabName);
+
+    // Bundles and timed offers (GameAppOffers.cpp)
+
+    void CreateOfferIfNeed();
+    void EnableOffer(std::string_view sku);
+    void DisableActiveOffer();
+
+private:
+    void InitLangPostfix();
+    void FillPurchasesInfo();
+
+    std::unique_ptr<GameTextManager> m_gameTextManager;
+    std::string m_loadingScene;
+    const engine::Template* m_cachedWinDialogStars = nullptr;
+};
+
+/// Short for `*Globals::gGameApp` and its profile, which exist from the first scene's creation on.
+inline GameApp& App() {
+    return *Globals::gGameApp;
+}
+
+inline User& Profile() {
+    return *App().m_user;
+}
