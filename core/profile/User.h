@@ -138,7 +138,7 @@ private:
     double m_timeFromLastUpdateHudTexts = 0;
 
     /// Ends the tween with the profile, which a reset of progress replaces.
-    engine::Tracked m_lifetime;
+    engine::Lifetime m_lifetime;
     engine::Tween m_changeCoinsDrawCountTween;
     float m_starsChangeSpeed = 0;
     float m_catStarsChangeSpeed = 0;
