@@ -1,0 +1,94 @@
+#include "core/util/Numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+template <class T>
+std::optional<T> ParseAll(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text[0] == '+' && IsDigit(text[1])) text.remove_prefix(1);
+    return ParseAll<T>(text);
+}
+
+}  // namespace
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseWhole<std::int64_t>(text);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.empty()) return std::nullopt;
+
+    const bool negative = text.front() == '-' || text.back() == '-';
+    if (IsSign(text.front())) {
+        text.remove_prefix(1);
+    } else if (IsSign(text.back())) {
+        text.remove_suffix(1);
+    }
+
+    std::string digits;
+    for (const char c : text) {
+        if (IsDigit(c) || c == '.') {
+            digits += c;
+        } else if (c != ',' || digits.empty() || digits.find('.') != digits.npos) {
+            return std::nullopt;
+        }
+    }
+    const std::optional<double> value = ParseAll<double>(digits);
+    return value && negative ? -*value : value;
+}
+
+std::string FormatNumber(double value) {
+    if (!std::isfinite(value)) return "0";
+    // The smallest double has 324 places after the point.
+    std::array<char, 336> text;
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, char separator) {
+    std::string text;
+    for (const std::string& piece : pieces) (text += piece) += separator;
+    if (!text.empty()) text.pop_back();
+    return text;
+}

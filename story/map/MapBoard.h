@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+
+#include "core/board/BaseBoard.h"
+
+/// The story screen, and the home of the HUD whose coins and stars the other boards borrow.
+///
+/// Its fields are the scene objects below, and backCamera.
+class MapBoard : public BaseBoard {
+public:
+    static void Describe(engine::Fields<MapBoard>& fields);
+    MapBoard() : BaseBoard(BoardType::MAP_BOARD) {}
+
+    // Life (MapBoard.cpp)
+
+    void OnCreate() override;
+    void InitCamera();
+    void Init() override;
+    void SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // The HUD (MapBoardHud.cpp)
+
+    engine::Object& MapHudLayer() const { return *m_hudLayer; }
+    void InitHudElementsInitialPositions() override;
+    void UpdateHudTexts(bool onlyHeartsAndCoins) override;
+    void HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHeartsButton, bool hidePlayButton,
+                 bool hideOptionalButtons);
+    void HideUnactiveBoardHud(bool smooth) override;
+    void ShowHudAndActionPointsAfterDialog(float showPersonsDelay);
+    void ShowStarsElement(float showDelay);
+    void HideHudElementsWhenCreatedStoredialog() override;
+    void ReturnHudElementsWhenCreatedStoredialog() override;
+    void HideRightOptionalButtonsConatiner(bool smooth);
+    void ReturnRightOptionalButtonsConatinerToInitialPos();
+
+    // Buttons and the options panel (MapBoardButtons.cpp)
+
+    void HandleButtonPress(engine::Object& gameObj) override;
+    void ShowOptionsOnHud(engine::Object& backObj, engine::Object& buttonSound, engine::Object& buttonMisic,
+                          engine::Object* buttonLang, engine::Object* buttonExit,
+                          engine::Object& appVersionTextLabel) override;
+    void HideOptionsOnHud(engine::Object& backObj, engine::Object& buttonSound, engine::Object& buttonMisic,
+                          engine::Object* buttonLang, engine::Object* buttonExit,
+                          engine::Object& appVersionTextLabel) override;
+
+    /// Star gains since the map was last activated.
+    int m_collectedStarsInARowCount = 0;
+    /// A level is starting, so closing dialogs must not bring the play button and the points back.
+    bool m_noNeedShowPlayAndAPOnCloseDialog = false;
+
+    // Places that conversations and dialogs attach to.
+    engine::Ref<engine::Object> m_scenePresentationDummy;
+    engine::Ref<engine::Object> m_personsInDialogDummy;
+    engine::Ref<engine::Object> m_bubbleInDialogDummy;
+    engine::Ref<engine::Object> m_afterBackDownDummy;
+    engine::Ref<engine::Object> m_interviewDummy;
+    engine::Ref<engine::Object> m_buttonPlayDummyPosObj;
+
+private:
+    void InitButtons();
+    void SetOptionsShown(bool shown);
+    void CloseOptionsOnClickElsewhere();
+
+    void UpdateHeartsTexts();
+    bool IsHudComponentShouldHideShowByYAxis(const engine::Object& obj) const;
+    /// Puts an element `offset` away from its rest position, along its own axis; at once when `time` is 0.
+    void MoveHudElement(engine::Object& element, float offset, float time, float delay,
+                        engine::Ease ease = engine::Ease::InBack);
+
+    engine::Ref<engine::Camera> m_backCamera;
+    engine::Ref<engine::Object> m_backLayer;
+    engine::Ref<engine::Object> m_afterBackLayer;
+    engine::Ref<engine::Object> m_hudLayer;
+    engine::Ref<engine::Object> m_gameBoardHudLayer;
+    engine::Ref<engine::Object> m_backScrollRoot;
+    engine::Ref<engine::Object> m_actionPointsPrefferedBoundsLeftUp;
+    engine::Ref<engine::Object> m_actionPointsPrefferedBoundsRightUp;
+    engine::Ref<engine::Object> m_actionPointsPrefferedBoundsLeftDown;
+    engine::Ref<engine::Object> m_actionPointsPrefferedBoundsRightDown;
+
+    engine::Ref<engine::Object> m_buttonHearts;
+    engine::Ref<engine::Object> m_heartsUnlimitedSign;
+    engine::Ref<engine::Object> m_optionalButtonsContainerLeft;
+    engine::Ref<engine::Object> m_optionalButtonsContainerRight;
+    engine::Ref<engine::Object> m_optionsBack;
+    engine::Ref<engine::Object> m_buttonOptions;
+    engine::Ref<engine::Object> m_buttonSound;
+    engine::Ref<engine::Object> m_buttonMusic;
+    engine::Ref<engine::Object> m_buttonLang;
+    engine::Ref<engine::Object> m_appVersionTextLabel;
+
+    bool m_optionShown = false;
+    int m_updatesCntAfterLoadingScene = 0;
+    /// Anchored positions. The keys are only compared.
+    std::map<const engine::Object*, engine::Vec2> m_hudElementInitialPositions;
+};
