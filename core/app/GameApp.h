@@ -98,6 +98,8 @@ public:
     // Texts (GameAppTexts.cpp)
 
     std::string GetGameText(int textId, bool canApplayArabianFix = true) const;
+    /// For composing: see `FixForDisplay`.
+    const std::string& GetStoredText(int textId) const;
     std::string GetMultilineText(int textId, engine::Label& textField) const;
     std::string GetMultilineText(int textId, int maxSymbolsCount) const;
     void GameLangWasChanged(std::string_view newLangPostfix);

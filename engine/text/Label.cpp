@@ -16,8 +16,6 @@ template <>
 inline constexpr std::string_view kEnumNames<TextAlign> = "left center right";
 template <>
 inline constexpr std::string_view kEnumNames<VerticalAlign> = "top middle bottom";
-template <>
-inline constexpr std::string_view kEnumNames<FontStyle> = "normal bold";
 
 ENGINE_COMPONENT(Label);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/Graphic.h"
+#include "engine/templates/Values.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
@@ -12,6 +13,8 @@
 namespace engine {
 
 enum class FontStyle { Normal, Bold };
+template <>
+inline constexpr std::string_view kEnumNames<FontStyle> = "normal bold";
 
 /// Lays text out in its object's rectangle. Understands "<color=#RRGGBBAA>" and "</color>" unless it is `literal`.
 /// What its font lacks comes from the fallback faces.

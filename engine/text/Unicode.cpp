@@ -13,15 +13,28 @@ utf8proc_category_t Category(char32_t character) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(character));
 }
 
+/// Its length in bytes, which is not positive when the text does not start with a character.
+utf8proc_ssize_t ReadCharacter(std::string_view text, utf8proc_int32_t& character) {
+    return utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+}
+
 }  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    for (utf8proc_int32_t character = 0; !text.empty();) {
+        const auto length = ReadCharacter(text, character);
+        if (length <= 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     characters.reserve(text.size());
     while (!text.empty()) {
         utf8proc_int32_t character = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+        const auto length = ReadCharacter(text, character);
         characters += length > 0 ? static_cast<char32_t>(character) : kReplacement;
         text.remove_prefix(length > 0 ? length : 1);
     }

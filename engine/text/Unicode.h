@@ -5,6 +5,7 @@
 
 namespace engine {
 
+bool IsValidUtf8(std::string_view text);
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
