@@ -24,13 +24,13 @@ void InputState::Handle(const platform::InputEvent& event) {
     using enum platform::InputEvent::Type;
     if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp) m_pixel = {event.x, event.y};
 
-    if (event.type == PointerDown) {
+    if (event.type == PointerDown && !m_blocker) {
         m_wasPressed = true;
         m_isHeld = true;
     } else if (event.type == PointerUp || event.type == FocusLost) {
         m_wasReleased |= m_isHeld;
         m_isHeld = false;
-    } else if (event.type == KeyDown) {
+    } else if (event.type == KeyDown && !m_blocker) {
         m_keysPressed.push_back(event.key);
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Service.h"
 #include "platform/Input.h"
 
@@ -20,6 +21,10 @@ public:
     bool WasReleased() const { return m_wasReleased; }
     bool WasKeyPressed(Key key) const;
 
+    /// While `owner` lives, new presses and keys go to the interface alone, and nobody reads them here. For something
+    /// that covers the whole screen.
+    void BlockFor(const Tracked& owner) { m_blocker = &owner; }
+
 private:
     friend class Engine;
 
@@ -31,6 +36,7 @@ private:
     bool m_isHeld = false;
     bool m_wasReleased = false;
     std::vector<Key> m_keysPressed;
+    Ref<const Tracked> m_blocker;
 };
 
 inline InputState& Input() {
