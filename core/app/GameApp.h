@@ -119,12 +119,40 @@ public:
     void DisableActiveOffer();
 
 private:
+    void MakeActionsAfterUserWasLoaded();
+    void UpdateSendTutorialEventsToAF();
+    void UpdateCatchUp();
+    /// Moves every timer on by the time for which the game was closed or without focus.
+    void PassTimeAway(double seconds);
+
+    bool HasPlayBoards() const;
+    /// The board that levels are started from.
+    BaseBoard& HomeBoard() const;
+    void SetUpArrivingBoards();
+    void ActivateHomeBoard();
+
+    void UpdateLoadingScene();
+    void LoadPendingScene();
+    /// Stops the transfer screen's panel for a new move, and holds scene loads back until that has ended.
+    engine::Object& TakeHoldOfCurtain();
+    void EndFade();
+
     void InitLangPostfix();
     void FillPurchasesInfo();
 
     std::unique_ptr<GameTextManager> m_gameTextManager;
-    std::string m_loadingScene;
     const engine::Template* m_cachedWinDialogStars = nullptr;
+    float m_timeFromSendTutorialEventToAf = 0;
+
+    bool m_focus = true;
+    /// Frames until the time away is counted; nothing is pending unless it is positive.
+    int m_updatesToHandleGetFocus = -1;
+
+    /// Empty when no load is pending.
+    std::string m_loadingScene;
+    bool m_inFadeAction = false;
+    float m_fadeDelayLeft = 0;
+    int m_updatesCntAfterLoadScene = 0;
 };
 
 /// Short for `*Globals::gGameApp` and its profile, which exist from the first scene's creation on.

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "core/app/PerRun.h"
+#include "core/profile/Economy.h"
 
 namespace Globals {
 
-/// Coins spent in the level being played, by placement.
-inline auto& gSpendInLevelResources = PerRun<std::map<std::string, int, std::less<>>>();
 inline int& gTutorialStepNow = PerRun(0);
 
 }  // namespace Globals

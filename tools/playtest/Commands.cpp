@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Sight.h"
+#include "tools/playtest/State.h"
 
 namespace playtest {
 namespace {
@@ -133,6 +134,7 @@ const std::map<std::string, Command> kCommands = {
     {"restart", [](Driver& driver, Words& words, Json&) { driver.Restart(words.Number()); }},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(words.Rest()); }},
     {"objects", ListObjects},
+    {"state", [](Driver&, Words&, Json& answer) { ReportState(answer); }},
     {"stats", ReportStats},
 };
 

@@ -6,7 +6,8 @@
 #include <numeric>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
+#include "online/ads/HouseAds.h"
+#include "platform/shared/LoggedServices.h"
 #include "tools/playtest/Sight.h"
 
 namespace playtest {
@@ -19,19 +20,33 @@ constexpr std::size_t kMaxLogLines = 4000;
 
 }  // namespace
 
+/// All that ends when the program does.
+struct Driver::Run {
+    Run(platform::Platform& device, const Options& options)
+        : game(device, options.services.value_or(OutsideServices{ads, analytics, attribution}), options.settings) {}
+
+    HouseAds ads;
+    platform::LoggedAnalytics analytics;
+    platform::LoggedAttribution attribution;
+    Game game;
+};
+
 Driver::Driver(Options options)
     : m_options(std::move(options)),
       m_previousSink(engine::SetLogSink([this](auto level, auto line) { RecordLog(level, line); })),
       m_device(m_options.device) {}
 
 Driver::~Driver() {
-    m_engine.reset();
+    m_run.reset();
     engine::SetLogSink(std::move(m_previousSink));
 }
 
 void Driver::Start() {
-    m_engine = std::make_unique<engine::Engine>(m_device);
-    engine::Scene().Load("Scenes/loading");
+    m_run = std::make_unique<Run>(m_device, m_options);
+}
+
+engine::Engine& Driver::GetEngine() {
+    return m_run->game.GetEngine();
 }
 
 void Driver::RecordLog(engine::LogLevel level, std::string_view line) {
@@ -42,18 +57,18 @@ void Driver::RecordLog(engine::LogLevel level, std::string_view line) {
 }
 
 void Driver::Frame() {
-    if (!m_engine) Start();
+    if (!m_run) Start();
     const double seconds = 1.0 / m_options.framesPerSecond;
     m_device.AdvanceClock(seconds);
     m_seconds += seconds;
 
     if (m_options.drawEveryFrame) {
         const auto start = std::chrono::steady_clock::now();
-        m_engine->RunFrame(static_cast<float>(seconds), m_events);
+        GetEngine().RunFrame(static_cast<float>(seconds), m_events);
         m_frameMs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-        m_maxDrawCalls = std::max(m_maxDrawCalls, static_cast<int>(m_engine->LastDrawList().batches.size()));
+        m_maxDrawCalls = std::max(m_maxDrawCalls, static_cast<int>(GetEngine().LastDrawList().batches.size()));
     } else {
-        m_engine->Simulate(static_cast<float>(seconds), m_events);
+        GetEngine().Simulate(static_cast<float>(seconds), m_events);
     }
     m_events.clear();
 }
@@ -63,7 +78,7 @@ void Driver::Wait(double seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSeconds) {
-    if (!m_engine) Frame();
+    if (!m_run) Frame();
     for (const double deadline = m_seconds + timeoutSeconds; !condition(); Frame()) {
         if (m_seconds >= deadline) return false;
     }
@@ -120,13 +135,13 @@ void Driver::Away(double seconds) {
 }
 
 void Driver::Restart(double seconds) {
-    m_engine.reset();
+    m_run.reset();
     m_device.AdvanceClock(seconds);
     Frame();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    if (!m_device.SaveScreenshot(m_engine->BuildDrawList(), file)) throw Failure("cannot write " + file.string());
+    if (!m_device.SaveScreenshot(GetEngine().BuildDrawList(), file)) throw Failure("cannot write " + file.string());
 }
 
 engine::Vec2 Driver::ToPixel(engine::Vec2 point) const {

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "core/app/Game.h"
 #include "engine/base/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -30,6 +31,9 @@ struct Options {
     /// Off, draw lists are only built for screenshots, which makes long runs faster and the frame figures void.
     bool drawEveryFrame = true;
     bool echoLog = true;
+    BuildSettings settings = {};
+    /// Absent, the game gets those of the desktop: house ads, and reports that only go to the log.
+    std::optional<OutsideServices> services = {};
 };
 
 struct FrameStats {
@@ -62,6 +66,8 @@ public:
     void PressKey(platform::Key key);
     /// Loses focus, and regains it that much later.
     void Away(double seconds);
+    /// Sends one event, with a frame of its own.
+    void Send(platform::InputEvent event);
     /// Quits, and starts again that much later.
     void Restart(double seconds);
 
@@ -78,12 +84,16 @@ public:
     engine::Vec2 FromPixel(engine::Vec2 pixel) const;
 
     platform::HeadlessPlatform& Device() { return m_device; }
+    /// For the next start of the game.
+    BuildSettings& Settings() { return m_options.settings; }
     /// Game time played so far.
     double Seconds() const { return m_seconds; }
 
 private:
+    struct Run;
+
     void Start();
-    void Send(platform::InputEvent event);
+    engine::Engine& GetEngine();
     void SendPointer(platform::InputEvent::Type type, engine::Vec2 point);
     void RecordLog(engine::LogLevel level, std::string_view line);
 
@@ -92,7 +102,7 @@ private:
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_errors;
     platform::HeadlessPlatform m_device;
-    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<Run> m_run;
     std::vector<platform::InputEvent> m_events;
     std::vector<float> m_frameMs;
     int m_maxDrawCalls = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <sstream>
 
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Driver.h"
@@ -11,7 +12,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: playtest [--seed N] [--size WxH] [--fps N] [--data DIR] [--overlay DIR] [SCRIPT]";
+    "usage: playtest [--seed N] [--size WxH] [--fps N] [--data DIR] [--overlay DIR]\n"
+    "                [--switch cat,tournaments,debug] [--server URL] [SCRIPT]";
 
 struct Arguments {
     playtest::Options options;
@@ -28,6 +30,21 @@ T ParseNumber(std::string_view text, T least) {
     return number;
 }
 
+void SwitchOn(BuildSettings& settings, std::string_view names) {
+    std::istringstream list{std::string(names)};
+    for (std::string name; std::getline(list, name, ',');) {
+        if (name == "cat") {
+            settings.catCare = true;
+        } else if (name == "tournaments") {
+            settings.tournaments = true;
+        } else if (name == "debug") {
+            settings.debugPanel = true;
+        } else {
+            throw playtest::Failure(fmt::format("no switch is named \"{}\"", name));
+        }
+    }
+}
+
 void ApplyOption(playtest::Options& options, std::string_view name, std::string_view value) {
     if (name == "--seed") {
         options.device.seed = ParseNumber<std::uint64_t>(value, 0);
@@ -40,6 +57,10 @@ void ApplyOption(playtest::Options& options, std::string_view name, std::string_
         options.device.dataFolder = value;
     } else if (name == "--overlay") {
         options.device.overlay = value;
+    } else if (name == "--switch") {
+        SwitchOn(options.settings, value);
+    } else if (name == "--server") {
+        options.settings.scoreServerUrl = value;
     } else {
         throw playtest::Failure(fmt::format("bad option {} {}", name, value));
     }
