@@ -13,8 +13,9 @@ void ReadTextsOfOneLanguage(benchmark::State& state) {
     for (int file = 0; file < 7; ++file) {
         std::string lines;
         for (int line = 0; line < 500; ++line) {
-            lines += fmt::format("{} فانوس دریایی ساعت نه روشن شد، اما <cp>قایق</cp> از اسکله نرفت.\\nچه کسی به دریا رفت؟\n",
-                                 file * 1000 + line);
+            lines +=
+                fmt::format("{} فانوس دریایی ساعت نه روشن شد، اما <cp>قایق</cp> از اسکله نرفت.\\nچه کسی به دریا رفت؟\n",
+                            file * 1000 + line);
         }
         const std::string name = file == 0 ? "gametexts" : fmt::format("investigation-{}", file);
         device.SetResource(fmt::format("Data/text/{}_fa.txt", name), std::move(lines));

@@ -10,8 +10,8 @@ using TimeLabelTest = GameTest;
 
 TEST_F(TimeLabelTest, ChangesItsUnitsAtAnHourAndAtADay) {
     Start();
-    const std::pair<double, const char*> timers[] = {{-5, "00:-05"},   {59.9, "00:59"},    {3600, "60:00"},
-                                                     {3601, "1h 00m"}, {86400, "24h 00m"}, {90000, "1d 1h"},
+    const std::pair<double, const char*> timers[] = {{-5, "00:-05"},     {59.9, "00:59"},    {3600, "60:00"},
+                                                     {3601, "1h 00m"},   {86400, "24h 00m"}, {90000, "1d 1h"},
                                                      {1e30, "24855d 3h"}};
     for (const auto& [seconds, label] : timers) EXPECT_EQ(ConvertTimeToStrForTextLabel(seconds, true), label);
     EXPECT_EQ(ConvertTimeToStrForTextLabel(9000, false), "2h");
