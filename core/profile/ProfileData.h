@@ -9,6 +9,8 @@
 /// some hours is too coarse to be moved by one frame.
 struct ProfileData {
     static constexpr double kLongAgo = 99999;
+    /// Some thirty years: no timer needs more, and its whole seconds still fit an int.
+    static constexpr double kLongestTime = 1e9;
 
     bool operator==(const ProfileData&) const = default;
 

@@ -6,6 +6,7 @@
 #include "core/profile/ProfileData.h"
 #include "engine/tween/Tween.h"
 
+class BaseBoard;
 class InvestigationBookSettings;
 
 /// The player's profile. Its fields are read directly; changes go through its operations, each of which asks for the
@@ -46,9 +47,9 @@ public:
 
     int m_coinsToDraw = m_coins;
     int m_flyStarsCount = 0;
-    float m_starsToDraw = 0;
+    double m_starsToDraw = 0;
     int m_flyCatStarsCount = 0;
-    float m_catStarsToDraw = 0;
+    double m_catStarsToDraw = 0;
 
     // Flags (UserFlags.cpp)
 
@@ -114,7 +115,12 @@ public:
     void LevelWinInTamagochiMode(bool addFlayStar);
 
 private:
+    /// None in the first scene.
+    static BaseBoard* ActiveBoard();
+    static void RefreshHud(bool onlyHeartsAndCoins);
+
     void UpdateCoinsToDraw();
+    static void UpdateStarsToDraw(int target, double& shown, double& speed);
     void RechargeHearts(double seconds);
     void UpdateTimers(double seconds, bool afterLoadOrFocus);
 
@@ -124,6 +130,8 @@ private:
 
     void Write();
     void WriteIfDue();
+    bool KeepUnreadableSave();
+    void FoldOfferIntoFlags();
     bool LoadFrom(std::string_view xml, std::string_view complaint);
 
     void EnterScene(int sceneId, bool clearCollectedItems);
@@ -134,12 +142,14 @@ private:
 
     bool m_needSave = false;
     bool m_lastWriteFailed = false;
+    /// The text of a save that could not be read, until the store has taken a copy of it.
+    std::string m_unreadableSave;
     double m_timeFromLastSave = 0;
     double m_timeFromLastUpdateHudTexts = 0;
 
     /// Ends the tween with the profile, which a reset of progress replaces.
     engine::Lifetime m_lifetime;
     engine::Tween m_changeCoinsDrawCountTween;
-    float m_starsChangeSpeed = 0;
-    float m_catStarsChangeSpeed = 0;
+    double m_starsChangeSpeed = 0;
+    double m_catStarsChangeSpeed = 0;
 };
