@@ -60,10 +60,17 @@ TEST_F(WidgetsTest, PrizeIconsShowTheirCountOrTheirTime) {
         std::string name;
         int count;
         std::string label;
-    } prizes[] = {{"heart", 7200, "2" + hours}, {"heart", 5400, "1" + hours + "30" + minutes},
-                  {"heart", 300, "05" + minutes}, {"heart", 50, "50"}, {"coins", 12500, "12 500"},
-                  {"rocket", 1, "1"}, {"comboshield", 2, "2"}, {"undo", 3, "3"}, {"joker", 4, "4"},
-                  {"joker_start", 2, "2"}, {"buy_5_cards", 4, "4"}};
+    } prizes[] = {{"heart", 7200, "2" + hours},
+                  {"heart", 5400, "1" + hours + "30" + minutes},
+                  {"heart", 300, "05" + minutes},
+                  {"heart", 50, "50"},
+                  {"coins", 12500, "12 500"},
+                  {"rocket", 1, "1"},
+                  {"comboshield", 2, "2"},
+                  {"undo", 3, "3"},
+                  {"joker", 4, "4"},
+                  {"joker_start", 2, "2"},
+                  {"buy_5_cards", 4, "4"}};
     for (const auto& [name, count, label] : prizes) {
         const Object& badge = App().CreatePrizeIcon(name, count);
         EXPECT_EQ(badge.Name(), "boosters_back");

@@ -19,7 +19,8 @@ TEST_F(BehavioursTest, AShineCrossesTheWholeButtonAfterASecondAndThenEveryEight)
     const Object& mask = *button.Find("shine_mask");
     const Object& streak = *mask.Find("shine");
     EXPECT_LE(streak.WorldRect().max.x, mask.WorldRect().min.x);
-    for (const auto& [wait, shining] : {std::pair{0.9f, false}, {0.2f, true}, {1, false}, {6.8f, false}, {0.3f, true}}) {
+    for (const auto& [wait, shining] :
+         {std::pair{0.9f, false}, {0.2f, true}, {1, false}, {6.8f, false}, {0.3f, true}}) {
         Run(wait);
         EXPECT_EQ(mask.IsActive(), shining) << wait;
     }
@@ -81,7 +82,8 @@ TEST_F(BehavioursTest, PicturesAreShownByPathOrAtTheirOwnSize) {
 }
 
 TEST_F(BehavioursTest, AHintFitsItsTextAtOnce) {
-    Object& hint = Build(R"(<InfoString textLabel="words"><Layout fitContent="true"/><Label name="words"/></InfoString>)");
+    Object& hint =
+        Build(R"(<InfoString textLabel="words"><Layout fitContent="true"/><Label name="words"/></InfoString>)");
     hint.Get<InfoString>()->SetText("Opens at level 12");
     EXPECT_GT(hint.Size().x, 200);
 }
