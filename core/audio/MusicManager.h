@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/app/PerRun.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/templates/Values.h"
 
 enum class MusicTrack {
     DEFAULT,  ///< The next theme of the shuffle.
@@ -14,6 +14,9 @@ enum class MusicTrack {
     THEME_3,
     CIRCUS_START,
 };
+
+template <>
+inline constexpr std::string_view engine::kEnumNames<MusicTrack> = "DEFAULT THEME_1 THEME_2 THEME_3 CIRCUS_START";
 
 /// Plays the themes in shuffled order on its object's audio source, with a silence between them. Two levels shape the
 /// volume: the player's switch, and a fade that dialogs and scenes use to make room for themselves.

@@ -25,7 +25,6 @@ public:
     void SmoothChangeSoundVolume(engine::AudioSource* source, float volumeTo, float time);
     void SmoothStopSound(engine::AudioSource* source, float time);
     void SmoothPlaySound(engine::AudioSource* source, float time);
-    /// Stops the source after `time`, unless it has gone on to another effect by then.
     void StopSoundAfter(engine::AudioSource& source, float time);
     /// A safety net for a change of boards: whoever starts a loop should have stopped it.
     void StopAllLoopedSounds();
@@ -39,8 +38,8 @@ private:
 
     std::vector<engine::Ref<engine::AudioSource>> m_audioSourses;
     std::map<std::string, engine::AudioClip, std::less<>> m_loadedAudioClips;
-    /// The fades and stops under way for the effect that each source is playing.
-    std::map<const engine::AudioSource*, std::vector<engine::Tween>> m_pendingChanges;
+    /// Owns the fades and stops of the effect that a source is playing, so that none of them reaches its next one.
+    std::map<const engine::AudioSource*, engine::Lifetime> m_effectLifetimes;
     bool m_inited = false;
 };
 
