@@ -126,6 +126,7 @@ private:
     void SetLayersTakeInput(bool takeInput);
     void DialogFadeCleared();
 
+    engine::Tween m_optionsResizeTween;
     /// The boards share the fade image, so one board has to be able to stop the fade that another began.
     static inline engine::Tween& m_dialogDarkFadeTween = PerRun<engine::Tween>();
 };

@@ -60,6 +60,12 @@ public:
     engine::Ref<engine::Object> m_buttonPlayDummyPosObj;
 
 private:
+    struct HudPlace {
+        /// The anchored position.
+        engine::Vec2 rest;
+        engine::Tween move;
+    };
+
     void InitButtons();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
@@ -94,6 +100,6 @@ private:
 
     bool m_optionShown = false;
     int m_updatesCntAfterLoadingScene = 0;
-    /// Anchored positions. The keys are only compared.
-    std::map<const engine::Object*, engine::Vec2> m_hudElementInitialPositions;
+    /// The keys are only compared.
+    std::map<const engine::Object*, HudPlace> m_hudElementInitialPositions;
 };

@@ -1,0 +1,99 @@
+#include "story/map/MapBoard.h"
+
+#include "core/app/GameApp.h"
+#include "core/board/LoadingBoard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/templates/Fields.h"
+
+namespace {
+
+constexpr float kIgnoreTimeAfterActivation = 1;
+constexpr int kFramesBetweenHudRefreshes = 30;
+/// The background has not settled before.
+constexpr int kFirstFrameToBlur = 3;
+
+}  // namespace
+
+ENGINE_COMPONENT(MapBoard);
+
+void MapBoard::Describe(engine::Fields<MapBoard>& fields) {
+    fields.Inherit<BaseBoard>()
+        .Add("backCamera", &MapBoard::m_backCamera)
+        .Add("backLayer", &MapBoard::m_backLayer)
+        .Add("afterBackLayer", &MapBoard::m_afterBackLayer)
+        .Add("hudLayer", &MapBoard::m_hudLayer)
+        .Add("gameBoardHudLayer", &MapBoard::m_gameBoardHudLayer)
+        .Add("backScrollRoot", &MapBoard::m_backScrollRoot)
+        .Add("actionPointsPrefferedBoundsLeftUp", &MapBoard::m_actionPointsPrefferedBoundsLeftUp)
+        .Add("actionPointsPrefferedBoundsRightUp", &MapBoard::m_actionPointsPrefferedBoundsRightUp)
+        .Add("actionPointsPrefferedBoundsLeftDown", &MapBoard::m_actionPointsPrefferedBoundsLeftDown)
+        .Add("actionPointsPrefferedBoundsRightDown", &MapBoard::m_actionPointsPrefferedBoundsRightDown)
+        .Add("scenePresentationDummy", &MapBoard::m_scenePresentationDummy)
+        .Add("personsInDialogDummy", &MapBoard::m_personsInDialogDummy)
+        .Add("bubbleInDialogDummy", &MapBoard::m_bubbleInDialogDummy)
+        .Add("afterBackDownDummy", &MapBoard::m_afterBackDownDummy)
+        .Add("interviewDummy", &MapBoard::m_interviewDummy)
+        .Add("buttonPlayDummyPosObj", &MapBoard::m_buttonPlayDummyPosObj)
+        .Add("buttonHearts", &MapBoard::m_buttonHearts)
+        .Add("heartsUnlimitedSign", &MapBoard::m_heartsUnlimitedSign)
+        .Add("optionalButtonsContainerLeft", &MapBoard::m_optionalButtonsContainerLeft)
+        .Add("optionalButtonsContainerRight", &MapBoard::m_optionalButtonsContainerRight)
+        .Add("optionsBack", &MapBoard::m_optionsBack)
+        .Add("buttonOptions", &MapBoard::m_buttonOptions)
+        .Add("buttonSound", &MapBoard::m_buttonSound)
+        .Add("buttonMusic", &MapBoard::m_buttonMusic)
+        .Add("buttonLang", &MapBoard::m_buttonLang)
+        .Add("appVersionTextLabel", &MapBoard::m_appVersionTextLabel);
+}
+
+void MapBoard::OnCreate() {
+    App().m_mapBoard = this;
+    if (App().m_loadingBoard) App().m_loadingBoard->SetBoardUnactive();
+    InitButtons();
+    m_layersToBlockRaycast.insert(m_layersToBlockRaycast.end(), {m_hudLayer, m_gameBoardHudLayer});
+}
+
+void MapBoard::InitCamera() {
+    App().ApplayCameraSettings(m_backCamera);
+}
+
+void MapBoard::Init() {
+    BaseInitAction(m_backCamera);
+    BaseBoard::Init();
+    UpdateSoundMusicButtonsBtn(*m_buttonSound, *m_buttonMusic);
+    App().HideTransferScreen(true);
+}
+
+void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
+    m_collectedStarsInARowCount = 0;
+    m_noNeedShowPlayAndAPOnCloseDialog = false;
+    App().CreateOfferIfNeed();
+    m_buttonStars->SetActive(Globals::gStarsGameMode);
+
+    m_wasGlobalFadeUnfade = false;
+    m_optionShown = false;
+    Globals::gInTamagochiMode = false;
+    SetIgnoreMouseInputTime(kIgnoreTimeAfterActivation);
+    BaseBoard::SetBoardActive(fadeUnfadeDelay, firstSceneAfterLoad);
+
+    if (firstSceneAfterLoad) {
+        m_dialogsLayerFadeImageObj->Get<engine::Graphic>()->SetColor(engine::Color::Gray(1, 0));
+        m_dialogsLayerFadeImageObj->SetActive(false);
+    }
+    Init();
+    UpdateHudTexts(false);
+    After(fadeUnfadeDelay, [this] { GlobalFadeUnfadeFinished(); });
+}
+
+void MapBoard::Update() {
+    if (!m_activeBoard || m_hudElementInitialPositions.empty() || Globals::gInTamagochiMode) return;
+    BaseBoard::Update();
+    if (++m_updatesCntAfterLoadingScene % kFramesBetweenHudRefreshes == 0) UpdateHudTexts(false);
+    CloseOptionsOnClickElsewhere();
+    UpdateDelayedButtonPress();
+}
+
+void MapBoard::LateUpdate() {
+    if (m_activeBoard && m_updateCnt >= kFirstFrameToBlur) MakeBluredBackScreenIfNeed(*m_backCamera, true);
+}

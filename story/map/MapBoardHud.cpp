@@ -1,0 +1,138 @@
+#include "core/app/GameApp.h"
+#include "core/profile/Economy.h"
+#include "core/profile/User.h"
+#include "core/text/Formatting.h"
+#include "core/util/Assert.h"
+#include "core/util/Buttons.h"
+#include "core/util/Motion.h"
+#include "engine/text/Label.h"
+#include "story/map/MapBoard.h"
+
+using engine::Object;
+
+namespace {
+
+constexpr int kHeartsFullText = 7;
+
+// Offsets from the rest positions.
+constexpr float kAtRest = 0;
+constexpr float kAboveScreen = 150;
+constexpr float kAboveStore = 200;
+constexpr float kBesideScreen = 250;
+
+constexpr float kMoveTime = 0.3f;
+/// The elements leave and return one after another, this far apart.
+constexpr float kTurn = 0.1f;
+constexpr float kRightContainerLeaveTime = 0.2f;
+constexpr float kStoreMoveTime = 0.5f;
+constexpr float kIgnoreTimeWhileStarsFly = 0.8f;
+
+}  // namespace
+
+void MapBoard::UpdateHudTexts(bool /*onlyHeartsAndCoins*/) {
+    using namespace CommonFunctions;
+    SetButtonText(*m_buttonCoins, SeparateDigits(Profile().m_coinsToDraw, " "));
+    SetButtonText(*m_buttonStars, SeparateDigits(static_cast<int>(Profile().m_starsToDraw), " "));
+    UpdateHeartsTexts();
+}
+
+void MapBoard::UpdateHeartsTexts() {
+    using namespace CommonFunctions;
+    const User& user = Profile();
+    const bool unlimited = user.m_unlimitedHeartsTimeLeft > 0;
+    m_heartsUnlimitedSign->SetActive(unlimited);
+    m_buttonHearts->Find<engine::Label>("text_label_count")->SetText(unlimited ? "" : std::to_string(user.m_hearts));
+
+    if (unlimited) {
+        SetButtonText(*m_buttonHearts, ConvertTimeToStrForTextLabel(user.m_unlimitedHeartsTimeLeft, true));
+    } else if (user.m_hearts < Globals::gMaxHeartsCount) {
+        SetButtonText(*m_buttonHearts, ConvertTimeToHeartsToStr(user.m_timeToHeart));
+    } else {
+        SetButtonText(*m_buttonHearts, App().GetGameText(kHeartsFullText));
+    }
+}
+
+void MapBoard::InitHudElementsInitialPositions() {
+    for (const Object* element : {m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
+                                  m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight, m_buttonStars}) {
+        m_hudElementInitialPositions[element].rest = element->AnchoredPosition();
+    }
+}
+
+bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {
+    return &obj != m_optionalButtonsContainerLeft && &obj != m_optionalButtonsContainerRight;
+}
+
+void MapBoard::MoveHudElement(Object& element, float offset, float time, float delay, engine::Ease ease) {
+    const auto found = m_hudElementInitialPositions.find(&element);
+    if (!myassert(found != m_hudElementInitialPositions.end())) return;
+    HudPlace& place = found->second;
+    const bool vertical = IsHudComponentShouldHideShowByYAxis(element);
+    const engine::Vec2 target = place.rest + (vertical ? engine::Vec2(0, offset) : engine::Vec2(offset, 0));
+
+    // An earlier move with a longer delay would have the last word.
+    place.move.Cancel();
+    if (time == 0) {
+        element.SetAnchoredPosition(target);
+    } else if (vertical) {
+        place.move = CommonFunctions::MoveAnchoredPosYByTween(element, target.y, time, delay, ease);
+    } else {
+        place.move = CommonFunctions::MoveAnchoredPosXByTween(element, target.x, time, delay, ease);
+    }
+}
+
+void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHeartsButton, bool /*hidePlayButton*/,
+                       bool hideOptionalButtons) {
+    // First, because closing the panel calls the right container back.
+    SetOptionsShown(false);
+
+    const float time = smooth ? kMoveTime : 0;
+    if (hideCoinsAndOptionsButtons) {
+        MoveHudElement(*m_buttonCoins, kAboveScreen, time, kTurn);
+        MoveHudElement(*m_optionsBack, kAboveScreen, time, 3 * kTurn);
+    }
+    if (hideHeartsButton) MoveHudElement(*m_buttonHearts, kAboveScreen, time, 2 * kTurn);
+    MoveHudElement(*m_buttonStars, kAboveScreen, time, 4 * kTurn);
+    if (hideOptionalButtons) {
+        MoveHudElement(*m_optionalButtonsContainerLeft, -kBesideScreen, time, 4 * kTurn);
+        HideRightOptionalButtonsConatiner(smooth);
+    }
+}
+
+void MapBoard::HideUnactiveBoardHud(bool smooth) {
+    if (!m_optionShown) m_buttonLang->SetActive(false);
+    const BaseBoard* screen = App().GetActiveBoard();
+    // The cat's room keeps the hearts and the icons.
+    const bool leaving = !screen || screen->GetBoardType() != BoardType::TAMAGOCHI_CAT_BOARD;
+    HideHud(smooth, false, leaving, leaving, leaving);
+}
+
+void MapBoard::ShowHudAndActionPointsAfterDialog(float /*showPersonsDelay*/) {
+    if (Profile().m_flyStarsCount > 0) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
+    float delay = 0;
+    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_optionsBack,
+                            m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight}) {
+        MoveHudElement(*element, kAtRest, kMoveTime, delay);
+        delay += kTurn;
+    }
+}
+
+void MapBoard::ShowStarsElement(float showDelay) {
+    MoveHudElement(*m_buttonStars, kAtRest, kMoveTime, showDelay);
+}
+
+void MapBoard::HideHudElementsWhenCreatedStoredialog() {
+    MoveHudElement(*m_optionsBack, kAboveStore, kStoreMoveTime, 0, engine::Ease::OutBack);
+}
+
+void MapBoard::ReturnHudElementsWhenCreatedStoredialog() {
+    MoveHudElement(*m_optionsBack, kAtRest, kStoreMoveTime, 0, engine::Ease::OutBack);
+}
+
+void MapBoard::HideRightOptionalButtonsConatiner(bool smooth) {
+    MoveHudElement(*m_optionalButtonsContainerRight, kBesideScreen, smooth ? kRightContainerLeaveTime : 0, 0);
+}
+
+void MapBoard::ReturnRightOptionalButtonsConatinerToInitialPos() {
+    MoveHudElement(*m_optionalButtonsContainerRight, kAtRest, kMoveTime, kTurn);
+}
