@@ -83,7 +83,9 @@ void Dialog::MakeCloseMovement(float time, float delay) {
         case STORE_DIALOG:
         case NOT_ENOUGHT_STARS_DIALOG:
         case TOURNAMENT_INFO_DIALOG: After(delay, [this] { Trigger(CloseTrigger()); }); break;
-        case LOSE_DIALOG: SlideOut(time, delay, OffScreenDistance() + kLoseExtraDistance / Globals::gNeedHudScale); break;
+        case LOSE_DIALOG:
+            SlideOut(time, delay, OffScreenDistance() + kLoseExtraDistance / Globals::gNeedHudScale);
+            break;
         default: SlideOut(time, delay, OffScreenDistance());
     }
 }

@@ -11,7 +11,7 @@ void ButtonHost::BindButton(engine::Object* button) {
     engine::Button* control = button ? button->Get<engine::Button>() : nullptr;
     if (!myassert(control)) return;
     control->OnClick().Add(*this, [this] { ButtonPress(); });
-    CommonFunctions::DisableButtonOverDownColors(*button);
+    CommonFunctions::DisableButtonOverDownColors(control);
 }
 
 void ButtonHost::BindButtons(std::initializer_list<engine::Object*> buttons) {
@@ -21,7 +21,7 @@ void ButtonHost::BindButtons(std::initializer_list<engine::Object*> buttons) {
 void ButtonHost::ButtonPress() {
     m_timeToHandleDelayedButtonPress = Globals::gHandleDelayedButtonPressTime;
     m_delayedButtonPressObject = engine::Ui().Selected();
-    if (m_delayedButtonPressObject) CommonFunctions::PlayButtonPressAnim(*m_delayedButtonPressObject);
+    if (m_delayedButtonPressObject) CommonFunctions::PlayButtonPressAnim(m_delayedButtonPressObject);
 }
 
 void ButtonHost::UpdateDelayedButtonPress() {

@@ -31,8 +31,8 @@ constexpr float kIgnoreTimeWhileStarsFly = 0.8f;
 
 void MapBoard::UpdateHudTexts(bool /*onlyHeartsAndCoins*/) {
     using namespace CommonFunctions;
-    SetButtonText(*m_buttonCoins, SeparateDigits(Profile().m_coinsToDraw, " "));
-    SetButtonText(*m_buttonStars, SeparateDigits(static_cast<int>(Profile().m_starsToDraw), " "));
+    SetButtonText(m_buttonCoins, SeparateDigits(std::to_string(Profile().m_coinsToDraw)));
+    SetButtonText(m_buttonStars, SeparateDigits(std::to_string(static_cast<int>(Profile().m_starsToDraw))));
     UpdateHeartsTexts();
 }
 
@@ -44,11 +44,11 @@ void MapBoard::UpdateHeartsTexts() {
     m_buttonHearts->Find<engine::Label>("text_label_count")->SetText(unlimited ? "" : std::to_string(user.m_hearts));
 
     if (unlimited) {
-        SetButtonText(*m_buttonHearts, ConvertTimeToStrForTextLabel(user.m_unlimitedHeartsTimeLeft, true));
+        SetButtonText(m_buttonHearts, ConvertTimeToStrForTextLabel(user.m_unlimitedHeartsTimeLeft, true));
     } else if (user.m_hearts < Globals::gMaxHeartsCount) {
-        SetButtonText(*m_buttonHearts, ConvertTimeToHeartsToStr(user.m_timeToHeart));
+        SetButtonText(m_buttonHearts, ConvertTimeToHeartsToStr(user.m_timeToHeart));
     } else {
-        SetButtonText(*m_buttonHearts, App().GetGameText(kHeartsFullText));
+        SetButtonText(m_buttonHearts, App().GetGameText(kHeartsFullText));
     }
 }
 
@@ -75,9 +75,9 @@ void MapBoard::MoveHudElement(Object& element, float offset, float time, float d
     if (time == 0) {
         element.SetAnchoredPosition(target);
     } else if (vertical) {
-        place.move = CommonFunctions::MoveAnchoredPosYByTween(element, target.y, time, delay, ease);
+        place.move = CommonFunctions::MoveAnchoredPosYByTween(&element, target.y, time, delay, ease);
     } else {
-        place.move = CommonFunctions::MoveAnchoredPosXByTween(element, target.x, time, delay, ease);
+        place.move = CommonFunctions::MoveAnchoredPosXByTween(&element, target.x, time, delay, ease);
     }
 }
 
@@ -110,8 +110,8 @@ void MapBoard::HideUnactiveBoardHud(bool smooth) {
 void MapBoard::ShowHudAndActionPointsAfterDialog(float /*showPersonsDelay*/) {
     if (Profile().m_flyStarsCount > 0) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
     float delay = 0;
-    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_optionsBack,
-                            m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight}) {
+    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_optionsBack, m_optionalButtonsContainerLeft,
+                            m_optionalButtonsContainerRight}) {
         MoveHudElement(*element, kAtRest, kMoveTime, delay);
         delay += kTurn;
     }
