@@ -17,10 +17,6 @@ constexpr std::string_view kFileNames[] = {"gametexts",       "investigation-1",
                                            "investigation-4", "investigation-5", "investigation-6"};
 const std::string kNoText = "no text";
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
 bool IsComment(std::string_view line) {
     return line.find("//") != line.npos || line.find("--/") != line.npos;
 }
@@ -50,16 +46,17 @@ GameTextManager::GameTextManager() {
 void GameTextManager::ReadFile(const std::string& file) {
     std::optional<std::string> content = engine::Resources().ReadFile(file);
     if (!myassert(content.has_value())) return;
-    if (!myassert(!std::ranges::all_of(*content, IsLineEnd), "File not found or can't read!")) return;
+    if (!myassert(content->find_first_not_of("\r\n") != content->npos, "File not found or can't read!")) return;
     if (!engine::IsValidUtf8(*content)) {
         engine::LogWarning("{} is not valid UTF-8", file);
         content = engine::EncodeUtf8(engine::DecodeUtf8(*content));
     }
 
-    for (auto start = content->begin(); start != content->end();) {
-        const auto end = std::find_if(start, content->end(), IsLineEnd);
-        ReadLine({start, end});
-        start = std::find_if_not(end, content->end(), IsLineEnd);
+    std::ranges::replace(*content, '\r', '\n');
+    for (std::size_t start = 0; start < content->size();) {
+        const std::size_t end = std::min(content->find('\n', start), content->size());
+        ReadLine(std::string_view(*content).substr(start, end - start));
+        start = end + 1;
     }
 }
 
