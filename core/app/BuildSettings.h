@@ -11,7 +11,7 @@ struct BuildSettings {
     bool tournaments = false;
     bool debugPanel = false;
 
-    // Never logged.
+    // Keys and tokens are never logged.
     std::string adAppKey;
     std::string rewardedPlacementId = "000000000000000000000001";
     std::string interstitialPlacementId = "000000000000000000000002";
