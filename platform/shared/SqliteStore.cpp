@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "platform/shared/Checkpointer.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -59,6 +60,7 @@ public:
     explicit SqliteStore(fs::path file) : m_file(std::move(file)) {
         int status = Open(kSetUp);
         if (IsBroken(status) && SetAside(m_file)) status = Open(kSetUp);
+        if (status == SQLITE_OK) m_checkpointer.emplace(m_database.get(), m_file);
         // Without sharing there is no index file to make, so the progress can be read even on a full disk.
         if (LacksRoom(status)) status = Open(fmt::format("PRAGMA locking_mode = EXCLUSIVE; {}", kSetUp));
         if (status != SQLITE_OK) engine::LogWarning("{} cannot be opened: {}", m_file.string(), sqlite3_errstr(status));
@@ -134,6 +136,7 @@ private:
     fs::path m_file;
     Database m_database{nullptr, sqlite3_close_v2};
     Statement m_write{nullptr, sqlite3_finalize};
+    std::optional<Checkpointer> m_checkpointer;
     std::map<std::string, std::string, std::less<>> m_values;
 };
 

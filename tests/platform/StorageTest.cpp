@@ -103,6 +103,16 @@ TEST_F(StorageTest, FullDiskLeavesTheLastGoodValues) {
     EXPECT_EQ(m_folder.Read("file"), "good");
 }
 
+TEST_F(StorageTest, JournalStaysBoundedAndLosesNothingUnderCeaselessWrites) {
+    constexpr std::size_t kLength = 1'000'000;
+    auto store = OpenStore();
+    for (char fill = 1; fill <= 60; ++fill) ASSERT_TRUE(store->Set("save", std::string(kLength, fill)));
+    EXPECT_LT(fs::file_size(m_root / "store.db-wal"), 40 * kLength);
+
+    store.reset();
+    EXPECT_TRUE(OpenStore()->Get("save") == std::string(kLength, 60));
+}
+
 TEST_F(StorageTest, KillLeavesAWholeValueNoOlderThanTheLastCommit) {
     constexpr std::size_t kLength = 200'000;
     for (int round = 0; round < 8; ++round) {
