@@ -20,13 +20,17 @@ class Template;
 class AdvertisingManager;
 class BaseBoard;
 class Dialog;
+class ExitToMapDialog;
 class GameBoard;
 class GameTextManager;
+class LevelStartDialog;
 class LoadingBoard;
+class LoseDialog;
 class MapBoard;
 class SelectLangDialog;
 class TamagochiCatBoard;
 class User;
+class WinDialog;
 
 /// The one controller of the game. It lives through every scene, owns the profile and the texts, knows the boards and
 /// keeps the list of open dialogs.
@@ -93,6 +97,12 @@ public:
 
     // One creator for each kind of dialog (GameAppDialogCreators.cpp)
 
+    LevelStartDialog* CreateLevelStartDialog(std::string_view actionPointDrawName, float delay);
+    /// Records the win, unless the level was loaded out of turn. The dialog takes the deck's cards over.
+    WinDialog* CreateWinDialog(bool loadedByFileOpenDialog, const std::vector<engine::Ref<engine::Object>>& deckCards,
+                               bool wasDecreasedHeartsOnStart);
+    LoseDialog* CreateLevelLoseDialog(int buy5CardsCost);
+    ExitToMapDialog* CreateExitToMapDialog();
     SelectLangDialog* CreateSelectLangDialog();
 
     // Texts (GameAppTexts.cpp)

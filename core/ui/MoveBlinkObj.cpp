@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Fields.h"
+#include "online/ads/AdAvailableVisualizator.h"
 
 ENGINE_COMPONENT(MoveBlinkObj);
 
@@ -39,6 +40,8 @@ void MoveBlinkObj::Update() {
 
 void MoveBlinkObj::StartBlink() {
     m_time = 0;
+    const auto* ad = GetObject().Get<AdAvailableVisualizator>();
+    if (ad && ad->m_adAvailbleState == AdAvailableVisualizator::AdAvailableState::NOT_AVAILABLE) return;
     if (!HasParts()) return;
     // A sweep still under way would hide the mask in the middle of this one.
     engine::CancelTweens(*m_blinkObj);
