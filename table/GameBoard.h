@@ -19,10 +19,13 @@ class CardLocker;
 class ComboBar;
 class Deck;
 class DeckCard;
+struct CardFromXmlInfo;
+struct LevelFile;
 
 /// The card table, on which one level after another is played.
 class GameBoard : public BaseBoard {
 public:
+    static void Describe(engine::Fields<GameBoard>& fields);
     GameBoard() : BaseBoard(BoardType::GAME_BOARD) {}
 
     void OnCreate() override;
@@ -37,7 +40,75 @@ public:
 
     // Building a level and its start (GameBoardSetup.cpp, GameBoardStart.cpp)
 
+    /// Starts a level, for a heart.
+    void SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) override;
+    void SetBoardUnactive() override;
+    void Init() override;
+    void ResetBoard();
+    /// Takes the investigation, or any when `maxInvestigationId` is below 1, and there a level before `maxLevelId`.
+    static bool GenerateRandomLevel(int maxInvestigationId, int maxLevelId, int& investigationId, int& boardId);
+
+    /// No card is dealt twice until its pool has run out.
+    std::string GetRandomCardNameAndSuit();
+    std::string GetRandomDoubleCardNameAndSuit();
+    std::string GetRandomCardWithNeededName(std::string_view name);
+
+    CardLocker& CreateLockerAndAttachToCard(Card& card, std::string_view kind, int health);
+    CardLocker& CreateNotAttachedToCardLocker(std::string_view kind, int health);
+    static void AttachLockerToCard(Card& card, CardLocker& locker);
+    CardLocker& LinkRopeCards(Card& card1, Card& card2);
+    void ApplaySiblingToSortingOrder();
+
+    std::vector<Card*> GetAllCardsByName(std::string_view name) const;
+    /// Leaves out placeholders, and cards whose rank changes with every turn.
+    std::vector<Card*> GetAllCardsWitName(std::string_view name) const;
+    Card* GetCardByName(std::string_view name, std::string_view suit) const;
+    std::vector<Card*> GetDoubleCardsCardLockersByName() const;
+    /// Of either kind, and not leaving.
+    std::vector<CardLocker*> GetCardLockersByName(std::string_view lockerName, std::string_view lockerName2 = {}) const;
+
+    /// The two steps of the start, which the frame asks for until each has had its turn.
+    void UpdateStartCardsFlyToBoard();
+    void UpdateOpenUpperCardsOnStart();
+
+    int m_investigationIdx = -1;
+    int m_boardIdx = -1;
+    bool m_loadedByFileOpenDialog = false;
+    std::vector<std::string> m_randomCardNames;
+    std::vector<std::string> m_randomDoubleCardNames;
+    std::map<std::string, engine::Sprite, std::less<>> m_cardsSprites;
+    engine::Ref<engine::Object> m_mapHudLayer;
+    float m_cardsLayerScale = 1;
+    engine::Vec2 m_cardsLayerInitialPos{0};
+    bool m_cardFlyToBoardStarted = false;
+    bool m_cardFlyToBoardFinished = false;
+    bool m_wasOpenUpperCardsOnStart = false;
+    /// From here on the table takes taps.
+    bool m_cardsUnfoldfinished = false;
+    bool m_wasDecreasedHeartOnStart = false;
+
     // What covers what (GameBoardGeometry.cpp)
+
+    static bool IsIntersect(const Card& card1, const Card& card2);
+    static bool IsIntersect(const Card& card, const CardLocker& locker);
+    static bool IsIntersect(const CardLocker& locker1, const CardLocker& locker2);
+    /// Nothing lies on it. `onStartBoard` judges the right border of a wide board as it was before the first scroll.
+    bool IsUpperCard(const Card& card, bool onStartBoard = false) const;
+    bool IsUpperLocker(const CardLocker& locker) const;
+    bool IsCardAttachedByRopeToOtherCardAndOtherCardNotUpper(const Card& card) const;
+    Card* GetSecondRopeCard(const CardLocker& ropeLocker, const Card& card) const;
+    std::vector<CardLocker*> GetAllCardLockersWitName(std::string_view kind) const;
+    std::vector<CardLocker*> GetUpperCardLockersByName(std::string_view kind) const;
+    std::vector<Card*> GetAllUpperOpenedCards(bool onlyOpened, bool skipCardsWithAttachedLockers) const;
+    std::vector<Card*> GetUpperOpenedCardCanApplayMouseClickByName(std::string_view name) const;
+    /// The other cards that a chain of touches leads to, going only up or only down if asked.
+    std::vector<Card*> GetCardsListOverlappedCurrentCard(const Card& card, bool skipDownSiblingCards,
+                                                         bool applayLockers, bool skipUpSiblingCards) const;
+    /// The heaps of touching cards, each from the bottom up.
+    void BuildCardsColumns(std::vector<std::vector<Card*>>& cardColumns) const;
+    static bool IsCardAlreadyAddedInColumns(const Card& card, const std::vector<std::vector<Card*>>& cardColumns);
+    /// The heap that the locker is part of, from the bottom up.
+    std::vector<engine::Object*> BuildCardsAndLockersColumnContainLocker(const CardLocker& locker) const;
 
     // Moves and turns (GameBoardMoves.cpp, GameBoardTurns.cpp)
 
