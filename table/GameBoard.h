@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -118,6 +119,28 @@ public:
 
     // What lockers do to the table, and gifts (GameBoardLockerActions.cpp, GameBoardGifts.cpp)
 
+    /// A tap on a key or a lock, or on a stungun or a battery. False when the card has no partner.
+    bool CheckClickOnLockKeyCard(Card& clicked);
+    bool CheckClickOnStungunBatteryCard(Card& clicked);
+    void MakeStungunAction(CardLocker& stungun);
+    void MakeRocketBoostrLockerAction(CardLocker& booster);
+    void MakePaintCanAction(CardLocker& paintCan);
+    /// The card whose rank or suit a spyglass is to ask for; null when there is none.
+    Card* GenerateSpyglassTaskName(const CardLocker& spyglass, bool skipAlreadyUsedCards);
+    void MoveCardsBehindBoardOnExplosion(Card& card, float delay);
+    /// Takes a card that a locker has done away with off the table's list, and sees whether that ends the level.
+    void RemoveCardByLocker(Card& card);
+    /// Whether a locker is about to take cards off the table.
+    bool IsLockerRemovingCards() const { return m_cardsDoomedByLockers > 0; }
+    /// Calls `RemoveCardByLocker` after `delay`, right after `before`.
+    void RemoveCardByLockerAfter(Card& card, float delay, std::function<void(Card&)> before);
+
+    void MakeAddCardsLockerAction(engine::Object& smallCard);
+    void StartFlyAddCardFromComboToHud(engine::Object& prize, bool addJoker, bool scaleBackPrizeIcon);
+    void StartFlyAddCardFromAdToHud(engine::Object& cardIcon);
+    void StartFlyCoinsToHud(engine::Object& coinObj, int coinsCount, bool changeParent,
+                            std::string_view placement) override;
+
     // The frame, the HUD and its buttons (GameBoardFrame.cpp, GameBoardHud.cpp, GameBoardButtons.cpp)
 
     // Winning and losing (GameBoardEnding.cpp)
@@ -134,6 +157,8 @@ private:
     // Undo and boosters
 
     // What lockers do to the table, and gifts
+
+    int m_cardsDoomedByLockers = 0;
 
     // The frame, the HUD and its buttons
 
