@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/board/BaseBoard.h"
+#include "core/board/HudPlaces.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class CardLocker;
 class ComboBar;
 class Deck;
 class DeckCard;
+class ShowAdAdditionalCard;
 struct CardFromXmlInfo;
 struct LevelFile;
 
@@ -143,7 +145,49 @@ public:
 
     // The frame, the HUD and its buttons (GameBoardFrame.cpp, GameBoardHud.cpp, GameBoardButtons.cpp)
 
+    void Update() override;
+    void LateUpdate() override;
+    void HandleButtonPress(engine::Object& gameObj) override;
+    void InitHudElementsInitialPositions() override;
+    void UpdateHudTexts(bool onlyHeartsAndCoins) override;
+    void HideUnactiveBoardHud(bool smooth) override;
+    void HideHudElementsWhenCreatedStoredialog() override;
+    void ReturnHudElementsWhenCreatedStoredialog() override;
+    void ShowHudOnStartBoard();
+    void ShowHudDownPart(float addDelay, bool needShowAdAddCard);
+    void HideHudDownPart(float addDelay);
+    void HideHudeAfterWinDialog();
+    void ShowEndTurnButton();
+    void HideEndTurnButton();
+    void HideShowAdditionalCardPanel();
+
+    engine::Ref<ComboBar> m_comboBar;
+    engine::Ref<AdditionalGameboardTask> m_additionalTask;
+    engine::Ref<ShowAdAdditionalCard> m_showAdAdditionalCard;
+    engine::Ref<engine::Object> m_buttonUndo;
+    engine::Ref<engine::Object> m_buttonJoker;
+    engine::Ref<engine::Object> m_buy5CardsButton;
+    engine::Ref<engine::Object> m_endTurnButton;
+    engine::Ref<engine::Object> m_interstitialAdMarker;
+    /// Below the screen, where the win dialog keeps its buttons while it counts.
+    engine::Ref<engine::Object> m_windialogHideButtonsDummy;
+
     // Winning and losing (GameBoardEnding.cpp)
+
+    void CheckIfNeedWinDialog();
+    void CheckIfNeedLoseDialog();
+    bool IsLoseDialogShouldBeTaskNotCompleted() const;
+    /// Never shortens the delay.
+    void SetCreateWinDialogDelay(float seconds);
+    void ForceCompleteAdditionalTask();
+    void CreateLoseDialog(bool hideHudDownPart);
+    std::string GetLevelStrNameForStatistic(bool canAddLuckyMarker) const;
+    void MakeExitToMapActions();
+    void MoveCardsBehindBoardOnLoseLevel(bool hightSpeed);
+    void MoveLockersBehindBoardOnLoseLevel(bool hightSpeed);
+
+    /// The level has ended, or its end is on the way.
+    bool m_gameplayFinsihed = false;
 
 private:
     // Building a level and its start
@@ -162,5 +206,42 @@ private:
 
     // The frame, the HUD and its buttons
 
+    /// Every field that the template sets, the layers and the deck included.
+    static void DescribeHud(engine::Fields<GameBoard>& fields);
+    void InitButtons();
+    /// Hides the options and the end-turn buttons, and puts the deck at its place for this level.
+    void ResetHud();
+    void PressUndo();
+    void PressJoker();
+    void PressBuy5Cards();
+    void SetOptionsShown(bool shown);
+    void CloseOptionsOnClickElsewhere();
+    void UpdateBoosterBadges();
+    void SlideTopHud(float offset, float time, float delay, engine::Ease ease);
+    void FadeTableShade(float alpha, float time);
+
+    engine::Ref<engine::Camera> m_backCamera;
+    /// Holds "left_border" and "right_border".
+    engine::Ref<engine::Object> m_afterBackLayer;
+    engine::Ref<engine::Object> m_visualRoot;
+    engine::Ref<engine::Object> m_tableShade;
+    // The map's HUD lends its options panel.
+    engine::Ref<engine::Object> m_mapHudLayer;
+    engine::Ref<engine::Object> m_optionsBack;
+    engine::Ref<engine::Object> m_buttonOptions;
+    engine::Ref<engine::Object> m_buttonSound;
+    engine::Ref<engine::Object> m_buttonMusic;
+    engine::Ref<engine::Object> m_buttonExit;
+    engine::Ref<engine::Object> m_appVersionTextLabel;
+    HudPlaces m_hudElementInitialPositions;
+    bool m_optionShown = false;
+
     // Winning and losing
+
+    void OpenWinDialog();
+    void EndLevelIfTableIsEmpty();
+    /// Whether cards are about to leave the table, or on their way, by a move that is already made.
+    bool IsRemovalUnderWay() const;
+
+    float m_createWinDialogDelay = 0;
 };

@@ -66,6 +66,17 @@ void User::ChangeCoinsCount(int delta, std::string_view spendDescription) {
     Save(true);
 }
 
+void User::PromiseCoins(int count) {
+    m_promisedCoins = StockAfter(m_promisedCoins, count);
+    Save(true);
+}
+
+void User::PayPromisedCoins(int count, std::string_view placement) {
+    const int due = std::min(count, m_promisedCoins);
+    m_promisedCoins -= due;
+    if (due > 0) ChangeCoinsCount(due, placement);
+}
+
 void User::ChangeStarsCount(int delta, bool addFlayStar) {
     m_stars = StockAfter(m_stars, delta);
     if (addFlayStar) m_flyStarsCount = delta;

@@ -17,6 +17,10 @@ public:
 
     /// A spend names what was bought; several start boosters are joined with "-".
     void ChangeCoinsCount(int delta, std::string_view spendDescription = {});
+    /// Coins that are won but still on their way to the HUD. A save counts them in, so nothing can lose them.
+    void PromiseCoins(int count);
+    /// Never more than this profile was promised.
+    void PayPromisedCoins(int count, std::string_view placement);
     /// With `addFlayStar` the HUD leaves the change out until the flying star has landed.
     void ChangeStarsCount(int delta, bool addFlayStar);
     void ChangeCatStarsCount(int delta, bool addFlayStar);
@@ -140,6 +144,7 @@ private:
     void CountWin();
     void RecalcDifficulty();
 
+    int m_promisedCoins = 0;
     bool m_needSave = false;
     bool m_lastWriteFailed = false;
     /// The text of a save that could not be read, until the store has taken a copy of it.

@@ -3,6 +3,7 @@
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/util/Assert.h"
+#include "core/util/Numbers.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
@@ -47,9 +48,11 @@ void User::WriteIfDue() {
 
 void User::Write() {
     FoldOfferIntoFlags();
+    ProfileData saved = *this;
+    saved.m_coins = SaturatingAdd(m_coins, m_promisedCoins);
     platform::Platform& device = engine::Device();
     const bool written =
-        KeepUnreadableSave() && device.GetStore().Set(kSaveKey, WriteProfileXml(*this, device.LocalTimeMs()));
+        KeepUnreadableSave() && device.GetStore().Set(kSaveKey, WriteProfileXml(saved, device.LocalTimeMs()));
     m_needSave = m_lastWriteFailed = !written;
     m_timeFromLastSave = 0;
 }

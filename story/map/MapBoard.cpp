@@ -87,7 +87,7 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
 }
 
 void MapBoard::Update() {
-    if (!m_activeBoard || m_hudElementInitialPositions.empty() || Globals::gInTamagochiMode) return;
+    if (!m_activeBoard || m_hudElementInitialPositions.IsEmpty() || Globals::gInTamagochiMode) return;
     BaseBoard::Update();
     if (++m_updatesCntAfterLoadingScene % kFramesBetweenHudRefreshes == 0) UpdateHudTexts(false);
     CloseOptionsOnClickElsewhere();

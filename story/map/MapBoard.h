@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
+#include <string>
+#include <string_view>
 
 #include "core/board/BaseBoard.h"
+#include "core/board/HudPlaces.h"
 
 /// The story screen, and the home of the HUD whose coins and stars the other boards borrow.
 ///
@@ -35,6 +37,35 @@ public:
     void ReturnHudElementsWhenCreatedStoredialog() override;
     void HideRightOptionalButtonsConatiner(bool smooth);
     void ReturnRightOptionalButtonsConatinerToInitialPos();
+    /// Puts an element `offset` away from its rest position, along its own axis; at once when `time` is 0. The card
+    /// table moves what it borrows through this too, so that the later of two moves wins.
+    void MoveHudElement(engine::Object& element, float offset, float time, float delay,
+                        engine::Ease ease = engine::Ease::InBack);
+
+    // The play button (MapBoardPlayButton.cpp)
+
+    void MakeClickPlayButtonAction();
+    std::string GetButtonPlayLevelNumberString() const;
+    void SetPlayButtonTextAndWidth(bool changeOnlySize, bool changeOnlyInBiggestSize);
+    void SmoothChangePlayButtonTextToText(std::string_view str);
+    void StarBlinkOnPlayButton(float delay);
+    void HidePlayButton(bool smooth);
+    void HidePlayButtonAndActionPoints();
+    void ShowPlayButtonAndActionPointsAfterCloseDialogs(const Dialog* dialogBase) override;
+    bool IfButtonPlayOnInitialPos() const;
+    /// Takes the button back from a dialog that has borrowed it.
+    void ReatachButtonPlayToMapHudLayerIfNeed();
+    /// Generous: up to the button's whole size from its centre.
+    bool IsClickMousePosOnPlayButton(engine::Vec2 clickPos) const;
+    static bool IsClickPosOnButtonObj(engine::Vec2 clickPos, const engine::Object& buttonObj);
+
+    // Rewards that fly to the HUD (MapBoardRewards.cpp)
+
+    void StartFlyCoinsToHud(engine::Object& coinObj, int coinsCount, bool changeParent,
+                            std::string_view placement) override;
+    void StartFlyCoinsFromWinDialogToHud(engine::Object& coinObj, int coinsCount, bool cloneCoinObj,
+                                         bool playSoundOnEnd);
+    void StartFlyStarToHud(engine::Object& starObj);
 
     // Buttons and the options panel (MapBoardButtons.cpp)
 
@@ -48,8 +79,12 @@ public:
 
     /// Star gains since the map was last activated.
     int m_collectedStarsInARowCount = 0;
+    /// What the next two action points are likely to cost. Levels follow one another until it is won.
+    int m_neededEstimateStarsCountForCompleteNAP = 0;
     /// A level is starting, so closing dialogs must not bring the play button and the points back.
     bool m_noNeedShowPlayAndAPOnCloseDialog = false;
+
+    engine::Ref<engine::Object> m_buttonPlay;
 
     // Places that conversations and dialogs attach to.
     engine::Ref<engine::Object> m_scenePresentationDummy;
@@ -60,21 +95,14 @@ public:
     engine::Ref<engine::Object> m_buttonPlayDummyPosObj;
 
 private:
-    struct HudPlace {
-        /// The anchored position.
-        engine::Vec2 rest;
-        engine::Tween move;
-    };
-
     void InitButtons();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
 
     void UpdateHeartsTexts();
     bool IsHudComponentShouldHideShowByYAxis(const engine::Object& obj) const;
-    /// Puts an element `offset` away from its rest position, along its own axis; at once when `time` is 0.
-    void MoveHudElement(engine::Object& element, float offset, float time, float delay,
-                        engine::Ease ease = engine::Ease::InBack);
+    /// As `MoveHudElement`, from wherever a dialog has left the button.
+    void MovePlayButton(float offset, float time, float delay);
 
     engine::Ref<engine::Camera> m_backCamera;
     engine::Ref<engine::Object> m_backLayer;
@@ -100,6 +128,5 @@ private:
 
     bool m_optionShown = false;
     int m_updatesCntAfterLoadingScene = 0;
-    /// The keys are only compared.
-    std::map<const engine::Object*, HudPlace> m_hudElementInitialPositions;
+    HudPlaces m_hudElementInitialPositions;
 };

@@ -2,9 +2,7 @@
 #include "core/profile/Economy.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
-#include "core/util/Assert.h"
 #include "core/util/Buttons.h"
-#include "core/util/Motion.h"
 #include "engine/text/Label.h"
 #include "story/map/MapBoard.h"
 
@@ -53,10 +51,9 @@ void MapBoard::UpdateHeartsTexts() {
 }
 
 void MapBoard::InitHudElementsInitialPositions() {
-    for (const Object* element : {m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
-                                  m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight, m_buttonStars}) {
-        m_hudElementInitialPositions[element].rest = element->AnchoredPosition();
-    }
+    m_hudElementInitialPositions.Record({m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
+                                         m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight,
+                                         m_buttonStars});
 }
 
 bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {
@@ -64,21 +61,8 @@ bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {
 }
 
 void MapBoard::MoveHudElement(Object& element, float offset, float time, float delay, engine::Ease ease) {
-    const auto found = m_hudElementInitialPositions.find(&element);
-    if (!myassert(found != m_hudElementInitialPositions.end())) return;
-    HudPlace& place = found->second;
-    const bool vertical = IsHudComponentShouldHideShowByYAxis(element);
-    const engine::Vec2 target = place.rest + (vertical ? engine::Vec2(0, offset) : engine::Vec2(offset, 0));
-
-    // An earlier move with a longer delay would have the last word.
-    place.move.Cancel();
-    if (time == 0) {
-        element.SetAnchoredPosition(target);
-    } else if (vertical) {
-        place.move = CommonFunctions::MoveAnchoredPosYByTween(&element, target.y, time, delay, ease);
-    } else {
-        place.move = CommonFunctions::MoveAnchoredPosXByTween(&element, target.x, time, delay, ease);
-    }
+    const auto slide = IsHudComponentShouldHideShowByYAxis(element) ? &HudPlaces::SlideY : &HudPlaces::SlideX;
+    (m_hudElementInitialPositions.*slide)(element, offset, time, delay, ease);
 }
 
 void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHeartsButton, bool /*hidePlayButton*/,
