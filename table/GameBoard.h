@@ -80,7 +80,6 @@ public:
     std::vector<std::string> m_randomCardNames;
     std::vector<std::string> m_randomDoubleCardNames;
     std::map<std::string, engine::Sprite, std::less<>> m_cardsSprites;
-    engine::Ref<engine::Object> m_mapHudLayer;
     float m_cardsLayerScale = 1;
     engine::Vec2 m_cardsLayerInitialPos{0};
     bool m_cardFlyToBoardStarted = false;
