@@ -10,6 +10,7 @@
 #include "core/board/BaseBoard.h"
 #include "core/board/HudPlaces.h"
 #include "engine/render/Sprite.h"
+#include "table/undo/UndoInfo.h"
 
 namespace engine {
 class Camera;
@@ -114,9 +115,88 @@ public:
 
     // Moves and turns (GameBoardMoves.cpp, GameBoardTurns.cpp)
 
+    void UpdateMouseInput();
+    /// Takes a world point. `forceNearNames` waives the play rule. True when the tap was a card's, even if it refused.
+    bool CheckClickOnCard(engine::Vec2 clickPos, bool forceNearNames);
+    bool CheckClickOnDeck(engine::Vec2 clickPos) const;
+    /// Turns the deck without the lockers counting it as a turn.
+    void MakeClickOnDeckAction();
+    /// Turns the deck as a tap does.
+    void WasClickOnDeckFromTutorial();
+    /// Both return the cards that they opened.
+    std::vector<Card*> OpenUpperCards(bool byAnim, bool openUpperCardsOnStart);
+    std::vector<Card*> RemoveCardFromCardsList(Card* card);
+    void UpdateCardsImageColor();
+    /// Uncovered, and held neither by a rope to a covered card nor by the clown.
+    bool IsCardAvailable(Card* card);
+    /// The table cards that can be played on that deck card.
+    std::vector<Card*> BuildPossibleMoves(std::string_view cardName, std::string_view cardSuit,
+                                          bool getPrevTurnCardNames);
+    bool IsHaveRightTurn(std::string_view cardName, std::string_view cardSuit);
+    bool IsBoardHaveRightTurnRightNow();
+    /// A deck card that is sure to have a move.
+    std::string GetForceNeedCardNameAndSuit();
+    /// Draws `m_turnsToForceRightCard` anew, for `m_levelDifficulty`.
+    void GenerateTurnsToForceRightCard();
+    static void PlayClickOnRightCardSound();
+    void SendWasMakedTurnToLockers(bool fromUndo, const std::vector<int>* wasOpenedCardsId = nullptr);
+    void SendWasClickOnRightCardToLockers(Card* rightCard);
+    void RemoveLockerFromCard(Card* card);
+    void UpdateLockers();
+    void UpdateRopeCardQueue();
+
+    int m_levelDifficulty = 0;
+    int m_turnsToForceRightCard = 0;
+    /// Turns of the deck in a row that gave no move.
+    int m_turnsFromRightCard = 0;
+    bool m_needMakeLucky = false;
+    engine::Ref<Card> m_ropeCardInClickQueue;
+    float m_timeFromLastRightMove = 0;
+
     // Wide boards (GameBoardScroll.cpp)
 
+    void InitLeftAndRightScrollBorders();
+    bool IsPositionOverRightBorder(float posX, float rightBoarderAddShiftFromDefault) const;
+    void CheckCardsOverRightBorder(bool updateColor);
+    /// Brings the right end of the table into view.
+    void MoveCardsToMaximalLeftPosition(bool smooth);
+    void CheckIfNeedScrollCardsLeft(bool smooth);
+    void MoveCardsLayerToPosition(float needPosition, float moveTime, bool smooth, bool onStartLevel);
+    void EnableScrollRightBorderFinishImage();
+
+    static constexpr int m_scrolBoardBorderShiftX = 200;
+    static constexpr float m_showScrollBoardOnStartTime = 3;
+    bool m_scrollBoard = false;
+    bool m_scrollBoardScrollFinish = false;
+    /// The cards layer stands still until this has run out.
+    float m_timeToNotMoveCardsLayerLeft = 0;
+    float m_cardsLayerMoveToPosX = 0;
+
     // Undo and boosters (GameBoardUndo.cpp, GameBoardBoosters.cpp)
+
+    /// Comes before the move changes the deck's history, which the record keeps.
+    UndoInfo& AddUndoInfo(MoveType moveType, std::string_view cardNameAndSuit, Card* card, int wasComboCounter,
+                          int wasAdditionalTaskStep);
+    void SetAllUndoInfoComboCounterToZero();
+    void BuildSurpizesBoxHealthBeforeClick();
+    void UpdateUndoButtonVisible(bool onStartBoard);
+    /// The three boosters are free for a tutorial. False when the player cannot pay.
+    void MakeUndoAction(bool fromTutor);
+    bool MakeAddJokerAction(bool fromTutor);
+    bool MakeBuy5CardsAction(bool fromTutor);
+    /// Reopens play with more pile cards, one of which has a move.
+    void AddCardsToTheDeck(int count, bool incAdd5CardsIdx, bool needShowAnim, bool openCard);
+    int GetAdd5CardsCost() const;
+    void AddAdditionalCardAdWasShown();
+    void CreateBoosterRocketsIfNeed();
+    void CreateBoosterJokerIfNeed();
+
+    /// Newest last.
+    std::vector<UndoInfo> m_undoInfo;
+    // How often each booster was paid for with coins in this level.
+    int m_useUndoIdx = 0;
+    int m_useJokerIdx = 0;
+    int m_add5CardsId = 0;
 
     // What lockers do to the table, and gifts (GameBoardLockerActions.cpp, GameBoardGifts.cpp)
 
@@ -195,9 +275,56 @@ private:
 
     // Moves and turns
 
+    bool PlayCard(Card& card, bool forceNearNames);
+    void TakeCard(Card& card);
+    /// Returns the time that the card's flight takes.
+    float ClickOnRightCard(Card& card, float startFlyDelay, bool startLockerDeleteEffect);
+    void ClickOnRightCardWithLocker(Card& card);
+    void MakeSecondRopeCardAction(Card& other);
+    void MakeClickOnRopeCardInQueueAction();
+    void TurnDeck(bool tellLockers);
+    bool CheckMissTurn();
+    bool HintMissedPair(std::string_view firstName, std::string_view secondName);
+    void TryMakeLuckyOnOpenedCardsIfNeed(const std::vector<Card*>& openedCards);
+    bool MakeForceLuckyOnOpenCardsForceMakeTurn(const std::vector<Card*>& openedCards);
+    void SendTurnToSurprizeBoxes();
+
+    int m_luckyActionsOnRow = 0;
+    float m_ropeCardInClickQueueDelay = 0;
+    /// The card that the waiting rope card will land on.
+    std::string m_firstRopeCardNameAndSuit;
+    /// Chains, blots and safes that a deck card was sent onto, until they have left the table.
+    std::vector<engine::Ref<CardLocker>> m_lockersUnderHit;
+
     // Wide boards
 
+    /// The cards that reach furthest left and furthest right.
+    std::pair<Card*, Card*> GetOutermostCards() const;
+    /// In the layer's units; negative inside the border.
+    float GetDistanceOverRightBorder(Card& card) const;
+    void ScrollCardsLeftBy(float step, bool smooth);
+
     // Undo and boosters
+
+    bool IsUndoHeldUp() const;
+    bool IsUndoInfoStale(const UndoInfo& undoInfo) const;
+    void UndoDeckTurn(const UndoInfo& undoInfo);
+    void UndoTake(const UndoInfo& undoInfo);
+    void UndoHit(const UndoInfo& undoInfo);
+    void UndoJoker(const UndoInfo& undoInfo);
+    void ReturnCardToBoard(Card* card, std::string_view upperCardNameAndSuit);
+    void PutReturnedCardOnTable(Card& card);
+    void RestoreHitLocker(Card& card, const UndoInfo& undoInfo);
+    void RestoreSafe(Card& card, CardLocker& safe, const UndoInfo& undoInfo);
+    void ReturnDeckCardFromCardWithAttachedLocker(Card& card, const std::string& cardNameAndSuit);
+    void RestoreSurprizesHealthFromUndo(const UndoInfo& undoInfo);
+    void FlyJokerUndoAction(int stock, int price);
+    void CloseNotUpperCards(bool fromUndo);
+    Card* GetCardCoveredBy1or2Cards(bool skipCardsWithLockers, bool skipCardsOverRightBorder);
+    Card* PickStartBoosterCard();
+
+    std::map<int, int> m_surprizeBoxesHealth;
+    std::map<int, int> m_safeSuitHealth;
 
     // What lockers do to the table, and gifts
 
