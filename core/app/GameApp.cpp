@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Ui.h"
@@ -69,6 +70,8 @@ void GameApp::OnCreate() {
 
     AnalyticsRealization::CustomEvent("game_started");
     engine::Device().SetTargetFrameRate(kTargetFrameRate);
+    engine::Resources().LoadTemplateInBackground("prefabs/dialogs/win_dialog_stars", *this,
+                                                 [this](const auto* loaded) { m_cachedWinDialogStars = loaded; });
 }
 
 void GameApp::MakeActionsAfterUserWasLoaded() {

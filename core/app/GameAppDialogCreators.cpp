@@ -1,5 +1,10 @@
 #include "core/app/GameApp.h"
+#include "core/profile/User.h"
 #include "core/util/Assert.h"
+#include "dialogs/level/ExitToMapDialog.h"
+#include "dialogs/level/LevelStartDialog.h"
+#include "dialogs/level/LoseDialog.h"
+#include "dialogs/level/WinDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
 
 namespace {
@@ -13,6 +18,27 @@ T* InitDialog(engine::Object& opened, Args&&... args) {
 }
 
 }  // namespace
+
+LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDrawName, float delay) {
+    return InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
+}
+
+WinDialog* GameApp::CreateWinDialog(bool loadedByFileOpenDialog,
+                                    const std::vector<engine::Ref<engine::Object>>& deckCards,
+                                    bool wasDecreasedHeartsOnStart) {
+    if (!loadedByFileOpenDialog) {
+        Globals::gInTamagochiMode ? m_user->LevelWinInTamagochiMode(true) : m_user->LevelWinInStarMode(true);
+    }
+    return InitDialog<WinDialog>(CreateDialog("win_dialog"), deckCards, wasDecreasedHeartsOnStart);
+}
+
+LoseDialog* GameApp::CreateLevelLoseDialog(int buy5CardsCost) {
+    return InitDialog<LoseDialog>(CreateDialog("lose_dialog"), buy5CardsCost);
+}
+
+ExitToMapDialog* GameApp::CreateExitToMapDialog() {
+    return InitDialog<ExitToMapDialog>(CreateDialog("exit_to_map_dialog"));
+}
 
 SelectLangDialog* GameApp::CreateSelectLangDialog() {
     return InitDialog<SelectLangDialog>(CreateDialog("select_lang_dialog"));
