@@ -275,13 +275,17 @@ private:
 
     // Moves and turns
 
+    bool ClickOnCard(Card& card, bool forceNearNames);
     bool PlayCard(Card& card, bool forceNearNames);
     void TakeCard(Card& card);
     /// Returns the time that the card's flight takes.
     float ClickOnRightCard(Card& card, float startFlyDelay, bool startLockerDeleteEffect);
     void ClickOnRightCardWithLocker(Card& card);
+    /// For the rules only; the picture stays.
+    void RenameOpenCard(std::string_view nameAndSuit);
     void MakeSecondRopeCardAction(Card& other);
     void MakeClickOnRopeCardInQueueAction();
+    bool IsCardFree(const Card& card, bool prevTurn) const;
     void TurnDeck(bool tellLockers);
     bool CheckMissTurn();
     bool HintMissedPair(std::string_view firstName, std::string_view secondName);
@@ -293,8 +297,7 @@ private:
     float m_ropeCardInClickQueueDelay = 0;
     /// The card that the waiting rope card will land on.
     std::string m_firstRopeCardNameAndSuit;
-    /// Chains, blots and safes that a deck card was sent onto, until they have left the table.
-    std::vector<engine::Ref<CardLocker>> m_lockersUnderHit;
+    bool m_ropeCardWasRocketsTarget = false;
 
     // Wide boards
 
@@ -308,12 +311,17 @@ private:
 
     bool IsUndoHeldUp() const;
     bool IsUndoInfoStale(const UndoInfo& undoInfo) const;
+    bool DropStaleUndoInfo();
+    void UndoMove(const UndoInfo& undoInfo);
+    void PutOpenCardBackOnPile(std::string_view openCard, std::string_view cardBefore);
     void UndoDeckTurn(const UndoInfo& undoInfo);
     void UndoTake(const UndoInfo& undoInfo);
     void UndoHit(const UndoInfo& undoInfo);
     void UndoJoker(const UndoInfo& undoInfo);
-    void ReturnCardToBoard(Card* card, std::string_view upperCardNameAndSuit);
+    void ReturnCardToBoard(Card& card, std::string_view upperCardNameAndSuit);
     void PutReturnedCardOnTable(Card& card);
+    void RejoinTable(Card& card);
+    void SettleTableAfterUndo();
     void RestoreHitLocker(Card& card, const UndoInfo& undoInfo);
     void RestoreSafe(Card& card, CardLocker& safe, const UndoInfo& undoInfo);
     void ReturnDeckCardFromCardWithAttachedLocker(Card& card, const std::string& cardNameAndSuit);
@@ -322,9 +330,13 @@ private:
     void CloseNotUpperCards(bool fromUndo);
     Card* GetCardCoveredBy1or2Cards(bool skipCardsWithLockers, bool skipCardsOverRightBorder);
     Card* PickStartBoosterCard();
+    /// From the stock, or else with coins, which raises `priceStep`.
+    static bool PayForBooster(std::string_view boosterName, int price, int& priceStep);
 
     std::map<int, int> m_surprizeBoxesHealth;
     std::map<int, int> m_safeSuitHealth;
+    engine::Tween m_undoButtonHideCall;
+    bool m_buttonUndoHided = true;
 
     // What lockers do to the table, and gifts
 

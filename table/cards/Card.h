@@ -17,13 +17,6 @@ class Image;
 class CardLocker;
 class GameBoard;
 
-namespace Globals {
-
-/// The grey level of a card that cannot be played.
-inline constexpr float gNotAvailableCardColor = 0.8f;
-
-}  // namespace Globals
-
 /// One card of the table: what it is, which side it shows, its tint, and the locker or rope on it. The board and the
 /// deck move its object; its clips move only the children, so the collider stays where the card lies.
 ///
