@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -349,13 +350,19 @@ private:
     void InitButtons();
     /// Hides the options and the end-turn buttons, and puts the deck at its place for this level.
     void ResetHud();
+    void PressEndTurn();
+    void PressAdCard();
     void PressUndo();
     void PressJoker();
     void PressBuy5Cards();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
     void UpdateBoosterBadges();
-    void SlideTopHud(float offset, float time, float delay, engine::Ease ease);
+    /// To `offset` above its rest position; at once when `time` is 0.
+    void SlideHud(engine::Object& element, float offset, float time, float delay, engine::Ease ease);
+    void SlideHudForStore(float offset);
+    /// In the order in which they come and go.
+    std::array<engine::Object*, 5> HudDownPart() const;
     void FadeTableShade(float alpha, float time);
 
     engine::Ref<engine::Camera> m_backCamera;
@@ -372,6 +379,7 @@ private:
     engine::Ref<engine::Object> m_buttonExit;
     engine::Ref<engine::Object> m_appVersionTextLabel;
     HudPlaces m_hudElementInitialPositions;
+    engine::Lifetime m_endTurnButtonsLeaving;
     bool m_optionShown = false;
 
     // Winning and losing

@@ -41,6 +41,7 @@ void GameApp::GameLangWasChanged(std::string_view newLangPostfix) {
 
     for (StringGetter* getter : engine::Scene().FindAll<StringGetter>()) getter->LoadText();
     for (IranFontChanger* changer : engine::Scene().FindAll<IranFontChanger>()) changer->TryChangeFontIfNeed();
+    if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->SetPlayButtonTextAndWidth(false, false);
 }
 
 void GameApp::FindAndMarkAllTextsWithoutFontChanger() {

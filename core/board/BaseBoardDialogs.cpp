@@ -74,6 +74,7 @@ void BaseBoard::DialogFadeCleared() {
     m_dialogsLayerFadeImageObj->SetActive(false);
     ReatachButonCoinsToMapHudLayer();
     ReatachButonStarsToMapHudLayer();
+    if (App().m_mapBoard) App().m_mapBoard->ReatachButtonPlayToMapHudLayerIfNeed();
 }
 
 void BaseBoard::AttachButtonCoinsToDialogLayer() {

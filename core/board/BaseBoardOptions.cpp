@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/app/GameApp.h"
+#include "core/audio/SoundsManager.h"
 #include "core/board/BaseBoard.h"
 #include "core/profile/User.h"
 #include "engine/input/Input.h"
@@ -68,6 +69,17 @@ void BaseBoard::HideOptionsOnHud(Object& backObj, Object& buttonSound, Object& b
 void BaseBoard::UpdateSoundMusicButtonsBtn(Object& soundButton, Object& musicButton) {
     soundButton.Find("sign_off")->SetActive(Profile().IsSoundDisabled());
     musicButton.Find("sign_off")->SetActive(Profile().IsMusicDisabled());
+}
+
+void BaseBoard::HandleSoundMusicPress(const Object& pressed, Object& soundButton, Object& musicButton) {
+    if (&pressed != &soundButton && &pressed != &musicButton) return;
+    PlaySound("button_click");
+    if (&pressed == &soundButton) {
+        Profile().SwithEnableDisableSound();
+    } else {
+        Profile().SwithEnableDisableMusic();
+    }
+    UpdateSoundMusicButtonsBtn(soundButton, musicButton);
 }
 
 bool BaseBoard::IsClickFarFromOptionButtons(std::initializer_list<const Object*> buttons) {

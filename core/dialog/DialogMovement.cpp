@@ -7,6 +7,7 @@
 #include "core/util/Assert.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "story/map/MapBoard.h"
 
 using engine::Tween;
 using engine::Vec2;
@@ -60,6 +61,9 @@ void PlayIfNamed(std::string_view sound) {
 }  // namespace
 
 void Dialog::MakeShowMovement(float time, float delay, std::string_view specialMarker) {
+    After(delay, [this] {
+        if (m_needShowHidePlayButtonAndActionPoints && App().m_mapBoard) App().m_mapBoard->HidePlayButtonAndActionPoints();
+    });
     switch (Type()) {
         using enum DialogTypes;
         case STORE_DIALOG: return DropIn(delay);

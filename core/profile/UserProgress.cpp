@@ -3,6 +3,7 @@
 #include "core/util/Numbers.h"
 #include "online/analytics/AnalyticsRealization.h"
 #include "story/book/InvestigationBookSettings.h"
+#include "table/hud/AdditionalGameboardTask.h"
 #include "table/tester/LevelTesterInfo.h"
 
 namespace {
@@ -161,6 +162,7 @@ void User::LevelWinInTamagochiMode(bool addFlayStar) {
     CountWin();
     ChangeCatStarsCount(1, addFlayStar);
     SetFlag(kLastCatLevel, "");
+    SetFlag(AdditionalGameboardTask::SaveFlagName(true), "");
 }
 
 void User::CountWin() {

@@ -56,7 +56,7 @@ namespace CommonFunctions {
 inline std::string& gAFRewardedAdPlacement = PerRun<std::string>();
 
 inline void AFSendTutorialEvent(int /*stepId*/) {}
-inline void AFSendProgressionEvent(int /*levelId*/) {}
+inline void AFSendProgressionEvent(std::string_view /*levelId*/) {}
 inline void AFSendRVStart(std::string_view placement) {
     gAFRewardedAdPlacement = placement;
 }

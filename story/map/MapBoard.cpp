@@ -35,6 +35,7 @@ void MapBoard::Describe(engine::Fields<MapBoard>& fields) {
         .Add("afterBackDownDummy", &MapBoard::m_afterBackDownDummy)
         .Add("interviewDummy", &MapBoard::m_interviewDummy)
         .Add("buttonPlayDummyPosObj", &MapBoard::m_buttonPlayDummyPosObj)
+        .Add("buttonPlay", &MapBoard::m_buttonPlay)
         .Add("buttonHearts", &MapBoard::m_buttonHearts)
         .Add("heartsUnlimitedSign", &MapBoard::m_heartsUnlimitedSign)
         .Add("optionalButtonsContainerLeft", &MapBoard::m_optionalButtonsContainerLeft)
@@ -70,6 +71,8 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     m_noNeedShowPlayAndAPOnCloseDialog = false;
     App().CreateOfferIfNeed();
     m_buttonStars->SetActive(Globals::gStarsGameMode);
+    m_buttonPlay->SetActive(Globals::gStarsGameMode);
+    SetPlayButtonTextAndWidth(false, false);
 
     m_wasGlobalFadeUnfade = false;
     m_optionShown = false;

@@ -99,6 +99,8 @@ private:
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
 
+    void StarLanded();
+
     void UpdateHeartsTexts();
     bool IsHudComponentShouldHideShowByYAxis(const engine::Object& obj) const;
     /// As `MoveHudElement`, from wherever a dialog has left the button.

@@ -3,7 +3,6 @@
 #include "core/app/Game.h"
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
-#include "core/profile/User.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "story/map/MapBoard.h"
@@ -18,7 +17,7 @@ constexpr std::string_view kClickSound = "button_click";
 
 void MapBoard::InitButtons() {
     BindButtons(
-        {m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonHearts, m_buttonCoins});
+        {m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonPlay, m_buttonHearts, m_buttonCoins});
     m_appVersionTextLabel->Get<engine::Label>()->SetText(
         fmt::format("Version {} {}", Game::Settings().version, Globals::gInvestigationsCount));
     for (Object* option : {m_buttonMusic, m_buttonSound, m_buttonLang, m_appVersionTextLabel}) option->SetActive(false);
@@ -29,17 +28,13 @@ void MapBoard::HandleButtonPress(Object& gameObj) {
     if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         SetOptionsShown(!m_optionShown);
-    } else if (pressed == m_buttonSound) {
-        PlaySound(kClickSound);
-        Profile().SwithEnableDisableSound();
-        UpdateSoundMusicButtonsBtn(*m_buttonSound, *m_buttonMusic);
-    } else if (pressed == m_buttonMusic) {
-        PlaySound(kClickSound);
-        Profile().SwithEnableDisableMusic();
-        UpdateSoundMusicButtonsBtn(*m_buttonSound, *m_buttonMusic);
+    } else if (pressed == m_buttonPlay) {
+        MakeClickPlayButtonAction();
     } else if (pressed == m_buttonLang) {
         PlaySound(kClickSound);
         App().CreateSelectLangDialog();
+    } else {
+        HandleSoundMusicPress(gameObj, *m_buttonSound, *m_buttonMusic);
     }
 }
 

@@ -16,6 +16,7 @@ constexpr int kHeartsFullText = 7;
 constexpr float kAtRest = 0;
 constexpr float kAboveScreen = 150;
 constexpr float kAboveStore = 200;
+constexpr float kBelowScreen = -185;
 constexpr float kBesideScreen = 250;
 
 constexpr float kMoveTime = 0.3f;
@@ -53,7 +54,7 @@ void MapBoard::UpdateHeartsTexts() {
 void MapBoard::InitHudElementsInitialPositions() {
     m_hudElementInitialPositions.Record({m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
                                          m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight,
-                                         m_buttonStars});
+                                         m_buttonStars, m_buttonPlay});
 }
 
 bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {
@@ -65,7 +66,7 @@ void MapBoard::MoveHudElement(Object& element, float offset, float time, float d
     (m_hudElementInitialPositions.*slide)(element, offset, time, delay, ease);
 }
 
-void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHeartsButton, bool /*hidePlayButton*/,
+void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHeartsButton, bool hidePlayButton,
                        bool hideOptionalButtons) {
     // First, because closing the panel calls the right container back.
     SetOptionsShown(false);
@@ -77,6 +78,7 @@ void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHe
     }
     if (hideHeartsButton) MoveHudElement(*m_buttonHearts, kAboveScreen, time, 2 * kTurn);
     MoveHudElement(*m_buttonStars, kAboveScreen, time, 4 * kTurn);
+    if (hidePlayButton) MovePlayButton(kBelowScreen, time, 4 * kTurn);
     if (hideOptionalButtons) {
         MoveHudElement(*m_optionalButtonsContainerLeft, -kBesideScreen, time, 4 * kTurn);
         HideRightOptionalButtonsConatiner(smooth);
@@ -91,14 +93,17 @@ void MapBoard::HideUnactiveBoardHud(bool smooth) {
     HideHud(smooth, false, leaving, leaving, leaving);
 }
 
-void MapBoard::ShowHudAndActionPointsAfterDialog(float /*showPersonsDelay*/) {
-    if (Profile().m_flyStarsCount > 0) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
+void MapBoard::ShowHudAndActionPointsAfterDialog(float showPersonsDelay) {
+    StarBlinkOnPlayButton(showPersonsDelay);
+    const bool starsFly = Profile().m_flyStarsCount > 0;
+    if (starsFly) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
     float delay = 0;
     for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_optionsBack, m_optionalButtonsContainerLeft,
                             m_optionalButtonsContainerRight}) {
         MoveHudElement(*element, kAtRest, kMoveTime, delay);
         delay += kTurn;
     }
+    MovePlayButton(kAtRest, kMoveTime, starsFly ? delay + kIgnoreTimeWhileStarsFly : delay);
 }
 
 void MapBoard::ShowStarsElement(float showDelay) {
