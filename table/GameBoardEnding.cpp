@@ -97,7 +97,7 @@ void GameBoard::EndLevelIfTableIsEmpty() {
 }
 
 bool GameBoard::IsRemovalUnderWay() const {
-    return m_cards.empty() || IsLockerRemovingCards() || m_deck->IsHitPlayingOut() || IsRopeCardWaiting();
+    return m_cards.empty() || IsLockerRemovingCards() || m_deck->IsHitPlayingOut() || m_ropeCardInClickQueue;
 }
 
 std::string GameBoard::GetLevelStrNameForStatistic(bool canAddLuckyMarker) const {

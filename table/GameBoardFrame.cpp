@@ -22,7 +22,7 @@ void GameBoard::Update() {
     UpdateDelayedButtonPress();
     UpdateMouseInput();
     CloseOptionsOnClickElsewhere();
-    UpdateLockersList();
+    UpdateLockers();
     EndLevelIfTableIsEmpty();
     CountDown(m_timeToNotMoveCardsLayerLeft);
     CountDown(m_createWinDialogDelay);
@@ -31,5 +31,5 @@ void GameBoard::Update() {
 void GameBoard::LateUpdate() {
     if (!m_activeBoard) return;
     if (m_updateCnt >= kFirstFrameToBlur) MakeBluredBackScreenIfNeed(*m_backCamera, true);
-    UpdateRopeClickQueue();
+    UpdateRopeCardQueue();
 }

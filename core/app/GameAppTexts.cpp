@@ -5,6 +5,7 @@
 #include "core/ui/IranFontChanger.h"
 #include "core/ui/StringGetter.h"
 #include "core/util/Assert.h"
+#include "story/map/MapBoard.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
