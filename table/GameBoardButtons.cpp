@@ -2,7 +2,6 @@
 
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
-#include "core/profile/Economy.h"
 #include "core/profile/User.h"
 #include "core/util/BoosterBadge.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "table/deck/Deck.h"
 #include "table/hud/ComboBar.h"
 #include "table/hud/ShowAdAdditionalCard.h"
+#include "table/undo/BoosterPrices.h"
 
 using engine::Object;
 
@@ -60,7 +60,8 @@ void GameBoard::PressEndTurn() {
 }
 
 void GameBoard::PressAdCard() {
-    App().m_advertisingManager->ShowRewardedAd(m_level, [this] { AddAdditionalCardAdWasShown(); }, "game_board_add_card");
+    App().m_advertisingManager->ShowRewardedAd(
+        m_level, [this] { AddAdditionalCardAdWasShown(); }, "game_board_add_card");
 }
 
 void GameBoard::PressUndo() {

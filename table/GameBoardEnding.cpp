@@ -39,7 +39,9 @@ Vec2 BehindBoard(const Object& object, float layerScale) {
 
 engine::Tween FlyAway(Object& object, Vec2 to, bool fast, int turn) {
     const Scatter& scatter = fast ? kFastScatter : kSlowScatter;
-    return engine::Tween(object).MoveLocalTo(to, scatter.time).Delay(scatter.firstDelay + kScatterStep * static_cast<float>(turn));
+    return engine::Tween(object)
+        .MoveLocalTo(to, scatter.time)
+        .Delay(scatter.firstDelay + kScatterStep * static_cast<float>(turn));
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ void GameBoard::SetCreateWinDialogDelay(float seconds) {
 }
 
 void GameBoard::CheckIfNeedLoseDialog() {
-    if (m_gameplayFinsihed || App().GetDialog(DialogTypes::LOSE_DIALOG) || !IsLoseDialogShouldBeTaskNotCompleted()) return;
+    if (m_gameplayFinsihed || App().GetDialog(DialogTypes::LOSE_DIALOG) || !IsLoseDialogShouldBeTaskNotCompleted())
+        return;
     m_gameplayFinsihed = true;
     engine::After(m_level, kLoseDialogDelay, [this] { CreateLoseDialog(false); });
 }
@@ -79,7 +82,8 @@ void GameBoard::CreateLoseDialog(bool hideHudDownPart) {
     if (hideHudDownPart) HideHudDownPart(kHudLeaveDelay);
     App().CreateLevelLoseDialog(GetAdd5CardsCost());
     Profile().LevelLoseDialogStarted();
-    if (!Globals::gInTamagochiMode) AnalyticsRealization::EndProgressionEvent(GetLevelStrNameForStatistic(true), false, 0);
+    if (!Globals::gInTamagochiMode)
+        AnalyticsRealization::EndProgressionEvent(GetLevelStrNameForStatistic(true), false, 0);
 }
 
 void GameBoard::ForceCompleteAdditionalTask() {
@@ -118,7 +122,8 @@ void GameBoard::MoveCardsBehindBoardOnLoseLevel(bool hightSpeed) {
             card->SetTrigger(card->m_opened ? "lose_board_opened" : "lose_board_closed");
         });
         const CardLocker* locker = card->m_attachedLocker;
-        if (locker && locker->IsLockerShouldMoveOnLoseBoardByTween()) FlyAway(locker->GetObject(), to, hightSpeed, turn);
+        if (locker && locker->IsLockerShouldMoveOnLoseBoardByTween())
+            FlyAway(locker->GetObject(), to, hightSpeed, turn);
         ++turn;
     }
 }

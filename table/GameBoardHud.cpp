@@ -1,5 +1,4 @@
 #include "core/app/GameApp.h"
-#include "core/profile/Economy.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
 #include "core/util/BoosterBadge.h"
@@ -12,6 +11,7 @@
 #include "table/hud/AdditionalGameboardTask.h"
 #include "table/hud/ComboBar.h"
 #include "table/hud/ShowAdAdditionalCard.h"
+#include "table/undo/BoosterPrices.h"
 
 using engine::Ease;
 using engine::Object;

@@ -5,9 +5,9 @@
 #include "core/ui/IranFontChanger.h"
 #include "core/ui/StringGetter.h"
 #include "core/util/Assert.h"
-#include "story/map/MapBoard.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "story/map/MapBoard.h"
 
 std::string GameApp::GetGameText(int textId, bool canApplayArabianFix) const {
     return m_gameTextManager->GetGameText(textId, canApplayArabianFix);

@@ -91,7 +91,8 @@ public:
                                   engine::Object& appVersionTextLabel);
     static void UpdateSoundMusicButtonsBtn(engine::Object& soundButton, engine::Object& musicButton);
     /// Does nothing when `pressed` is neither of the two.
-    static void HandleSoundMusicPress(const engine::Object& pressed, engine::Object& soundButton, engine::Object& musicButton);
+    static void HandleSoundMusicPress(const engine::Object& pressed, engine::Object& soundButton,
+                                      engine::Object& musicButton);
     static bool IsClickFarFromOptionButtons(std::initializer_list<const engine::Object*> buttons);
 
     bool m_activeBoard = false;

@@ -16,8 +16,8 @@ constexpr std::string_view kClickSound = "button_click";
 }  // namespace
 
 void MapBoard::InitButtons() {
-    BindButtons(
-        {m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonPlay, m_buttonHearts, m_buttonCoins});
+    BindButtons({m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonPlay,
+                 m_buttonHearts, m_buttonCoins});
     m_appVersionTextLabel->Get<engine::Label>()->SetText(
         fmt::format("Version {} {}", Game::Settings().version, Globals::gInvestigationsCount));
     for (Object* option : {m_buttonMusic, m_buttonSound, m_buttonLang, m_appVersionTextLabel}) option->SetActive(false);

@@ -53,8 +53,8 @@ void MapBoard::UpdateHeartsTexts() {
 
 void MapBoard::InitHudElementsInitialPositions() {
     m_hudElementInitialPositions.Record({m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
-                                         m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight,
-                                         m_buttonStars, m_buttonPlay});
+                                         m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight, m_buttonStars,
+                                         m_buttonPlay});
 }
 
 bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {

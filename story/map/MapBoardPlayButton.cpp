@@ -60,10 +60,13 @@ void MapBoard::SmoothChangePlayButtonTextToText(std::string_view str) {
 
     Object& caption = label->GetObject();
     engine::CancelTweens(caption);
-    Tween(caption).ScaleTo(kCaptionSwapScale, kCaptionSwapTime).Ease(Ease::InOutCirc).OnComplete([label, text = std::string(str)] {
-        label->SetText(text);
-        Tween(label->GetObject()).ScaleTo(1, kCaptionSwapTime).Ease(Ease::InOutCirc);
-    });
+    Tween(caption)
+        .ScaleTo(kCaptionSwapScale, kCaptionSwapTime)
+        .Ease(Ease::InOutCirc)
+        .OnComplete([label, text = std::string(str)] {
+            label->SetText(text);
+            Tween(label->GetObject()).ScaleTo(1, kCaptionSwapTime).Ease(Ease::InOutCirc);
+        });
 }
 
 void MapBoard::StarBlinkOnPlayButton(float delay) {
@@ -94,7 +97,8 @@ void MapBoard::ShowPlayButtonAndActionPointsAfterCloseDialogs(const Dialog* dial
 }
 
 bool MapBoard::IfButtonPlayOnInitialPos() const {
-    return glm::distance(m_buttonPlay->AnchoredPosition(), m_hudElementInitialPositions.Rest(*m_buttonPlay)) < kAtRestTolerance;
+    return glm::distance(m_buttonPlay->AnchoredPosition(), m_hudElementInitialPositions.Rest(*m_buttonPlay)) <
+           kAtRestTolerance;
 }
 
 void MapBoard::ReatachButtonPlayToMapHudLayerIfNeed() {

@@ -47,10 +47,12 @@ void Vanish(Object& coin) {
 }  // namespace
 
 void MapBoard::StartFlyCoinsToHud(Object& coinObj, int coinsCount, bool changeParent, std::string_view placement) {
-    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount, placement);
+    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount,
+                         placement);
 }
 
-void MapBoard::StartFlyCoinsFromWinDialogToHud(Object& coinObj, int coinsCount, bool cloneCoinObj, bool playSoundOnEnd) {
+void MapBoard::StartFlyCoinsFromWinDialogToHud(Object& coinObj, int coinsCount, bool cloneCoinObj,
+                                               bool playSoundOnEnd) {
     Object& coin = cloneCoinObj ? coinObj.Clone(coinObj.Parent()) : coinObj;
     if (cloneCoinObj) CommonFunctions::StopAllParticleSystems(&coin, kCopiedSparklesLife, true);
     FlyingCoins* load = coinsCount > 0 ? &FlyingCoins::Load(coin, coinsCount, "win_dialog") : nullptr;
@@ -63,11 +65,16 @@ void MapBoard::StartFlyCoinsFromWinDialogToHud(Object& coinObj, int coinsCount, 
         }
         Vanish(coin);
     };
-    Tween(coin).MoveAlong(CurveTo(coin, *m_buttonCoinFlyCoinTarget, kCurveAngle), kCoinFlightTime).Ease(Ease::InCirc).OnComplete(land);
+    Tween(coin)
+        .MoveAlong(CurveTo(coin, *m_buttonCoinFlyCoinTarget, kCurveAngle), kCoinFlightTime)
+        .Ease(Ease::InCirc)
+        .OnComplete(land);
 }
 
 void MapBoard::StartFlyStarToHud(Object& starObj) {
-    Tween(starObj).MoveAlong(CurveTo(starObj, *m_buttonStars->Find("icon"), -kCurveAngle), kStarFlightTime).Ease(Ease::InBack);
+    Tween(starObj)
+        .MoveAlong(CurveTo(starObj, *m_buttonStars->Find("icon"), -kCurveAngle), kStarFlightTime)
+        .Ease(Ease::InBack);
     Tween(starObj).ScaleTo(kStarLandingScale, kStarFlightTime).Ease(Ease::InOutSine);
     Tween(starObj).RotateTo(kStarLandingAngle, kStarFlightTime).Ease(Ease::InBack);
     After(kStarFlightTime, [this] { StarLanded(); });

@@ -150,7 +150,9 @@ void ComboBar::ResetAfterPrize() {
     GenerateNextPrize();
     m_countForPrize = std::max(m_countForPrize - 1, kShortestBar);
     ShowPointsOfThisPrize();
-    Tween(*m_back).Value(m_back->Size().x, BackWidth(), kBackResizeTime, [this](float width) { SetBackWidth(width); }).OwnedBy(*this);
+    Tween(*m_back)
+        .Value(m_back->Size().x, BackWidth(), kBackResizeTime, [this](float width) { SetBackWidth(width); })
+        .OwnedBy(*this);
     m_countNow = 0;
     ResetPointsProgress(true);
     for (const std::string& suit : std::exchange(m_collectedCardsWhileWaitProgress, {})) WasClickOnRightCard(suit);
