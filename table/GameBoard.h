@@ -25,7 +25,6 @@ class Deck;
 class DeckCard;
 class ShowAdAdditionalCard;
 struct CardFromXmlInfo;
-struct LevelFile;
 
 /// The card table, on which one level after another is played.
 class GameBoard : public BaseBoard {
@@ -43,7 +42,8 @@ public:
     engine::Ref<engine::Object> m_cardsLayer;
     engine::Ref<engine::Object> m_hudLayer;
 
-    // Building a level and its start (GameBoardSetup.cpp, GameBoardStart.cpp)
+    // Building a level and its start (GameBoard.cpp, GameBoardLevelChoice.cpp, GameBoardSetup.cpp, GameBoardCards.cpp,
+    // GameBoardStart.cpp)
 
     /// Starts a level, for a heart.
     void SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) override;
@@ -64,6 +64,8 @@ public:
     CardLocker& LinkRopeCards(Card& card1, Card& card2);
     void ApplaySiblingToSortingOrder();
 
+    /// In table order.
+    std::vector<Card*> FindCards(const std::function<bool(const Card&)>& isWanted) const;
     std::vector<Card*> GetAllCardsByName(std::string_view name) const;
     /// Leaves out placeholders, and cards whose rank changes with every turn.
     std::vector<Card*> GetAllCardsWitName(std::string_view name) const;
@@ -272,7 +274,34 @@ public:
 private:
     // Building a level and its start
 
-    // What covers what
+    /// Fixed steps for which the start waits before it asks what covers what.
+    static constexpr int kSettleSteps = 2;
+
+    static bool IsGameboardShouldHaveAdditionalTask();
+    /// For a level that cannot be read: the player goes home, and has paid nothing.
+    void CancelLevel();
+    void ChooseLevel();
+    void GenerateLevelInTamagochiMode();
+    void GenerateLevelInComingSoonScene();
+    /// A random level is offered again until it is won, or forgotten.
+    bool ResumeRandomLevel(std::string_view flagName);
+    void ForgetRandomLevel();
+
+    /// Leaves the table empty when the level cannot be read.
+    void CreateGameBoardFromXml();
+    void CreateCardsFromInfoList(const std::vector<CardFromXmlInfo>& entries);
+    static bool IsNeedCardFromXmlName(std::string_view xmlName);
+    /// Empty for a card without a locker.
+    static std::string_view GetCardLockerNameFromXmlName(std::string_view xmlName, int& health);
+    void LinkRopeCardsIfNeed();
+    void SetStungunNeededHealth();
+    void RefillCardPools();
+    static void RenameCard(Card& card, std::string_view nameAndSuit);
+    void CheckIfAdditionalTaskCanBeCompletedAndFixCardNames();
+
+    bool IsReadyForStartStep() const;
+    void RemovePlaceholders();
+    void ShowWideBoard();
 
     // Moves and turns
 

@@ -140,9 +140,11 @@ void LevelStartDialog::ChargeForBoosters() {
         Profile().m_coinsCredit = 0;
         Profile().ChangeCoinsCount(-m_selectedBoosterCost, Join(bought, '-'));
     }
-    if (m_boosterRocketEnabledByCount) Profile().ChangeBoosterCount("rocket", -1);
-    if (m_boosterShieldEnabledByCount) Profile().ChangeBoosterCount("comboshield", -1);
-    if (m_boosterJokerEnabledByCount) Profile().ChangeBoosterCount("joker_start", -1);
+    StartBoostersReceipt& receipt = Globals::gStartBoostersReceipt = {m_selectedBoosterCost, {}};
+    if (m_boosterRocketEnabledByCount) receipt.fromStock.emplace_back("rocket");
+    if (m_boosterShieldEnabledByCount) receipt.fromStock.emplace_back("comboshield");
+    if (m_boosterJokerEnabledByCount) receipt.fromStock.emplace_back("joker_start");
+    for (const std::string& name : receipt.fromStock) Profile().ChangeBoosterCount(name, -1);
 }
 
 Object& LevelStartDialog::CreateLockedButtonStringInfo(Object& button, std::string_view text) {

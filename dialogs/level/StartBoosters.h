@@ -1,6 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/app/PerRun.h"
+
+/// What was paid for the boosters of a level that has yet to start.
+struct StartBoostersReceipt {
+    int coins = 0;
+    /// One of each was taken from the stock.
+    std::vector<std::string> fromStock;
+};
 
 /// The three boosters that are chosen before a level.
 namespace Globals {
@@ -14,5 +24,13 @@ inline constexpr int gBoosterShieldTutorialLevel = 9;
 inline bool& gBoosterJokerActive = PerRun(false);
 inline bool& gBoosterRocketsActive = PerRun(false);
 inline bool& gBoosterComboShielActive = PerRun(false);
+inline StartBoostersReceipt& gStartBoostersReceipt = PerRun<StartBoostersReceipt>();
 
 }  // namespace Globals
+
+namespace CommonFunctions {
+
+/// For a level that could not start: gives back what is on the receipt, and leaves no booster chosen.
+void RefundStartBoosters();
+
+}  // namespace CommonFunctions

@@ -21,7 +21,7 @@ protected:
         int angle = 0;
     };
 
-    using GameTest::GameTest;
+    explicit TableTest(platform::Size window = {1920, 1080});
 
     static std::string LevelXml(std::initializer_list<Slot> slots, int deckCardsCount = 10);
 
@@ -33,6 +33,8 @@ protected:
     /// One of the game's own levels.
     void StartShippedLevel(int investigationId, int levelId);
     void WaitForTable();
+    /// Makes it the level that Play starts next.
+    void SetNextLevel(std::string_view xml);
 
     static GameBoard& Table() { return *App().m_gameBoard; }
     static Deck& TableDeck() { return *Table().m_deck; }
