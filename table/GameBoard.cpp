@@ -72,7 +72,6 @@ void GameBoard::ResetBoard() {
 
     m_turnsFromRightCard = m_turnsToForceRightCard = 0;
     m_ropeCardInClickQueue = nullptr;
-    m_lockersUnderHit.clear();
     m_cardsDoomedByLockers = 0;
 
     m_cards.clear();

@@ -71,7 +71,8 @@ void GameBoard::CheckIfAdditionalTaskCanBeCompletedAndFixCardNames() {
     for (const AdditionalGameboardTaskIcon* item : items) {
         const std::vector<Card*> found = GetAllCardsWitName(item->m_taskStr);
         needed.insert(needed.end(), found.begin(), found.end());
-        for (auto count = std::ssize(found); count < kCardsPerTaskItem; ++count) missingRanks.push_back(item->m_taskStr);
+        for (auto count = std::ssize(found); count < kCardsPerTaskItem; ++count)
+            missingRanks.push_back(item->m_taskStr);
     }
 
     for (const std::string& rank : missingRanks) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-/// More than the diagonal of the largest card: two whose centres are further apart cannot touch, however they are turned.
+/// More than the diagonal of the largest card: two whose centres are further apart cannot touch, however they are
+/// turned.
 constexpr float kCardsReach = 300;
 
 int Height(const engine::Component& piece) {
@@ -21,7 +22,8 @@ bool Touch(const engine::BoxCollider* a, const engine::BoxCollider* b) {
 }
 
 bool Touch(const engine::BoxCollider* box, const CardLocker& locker) {
-    return std::ranges::any_of(locker.m_boxColliders, [box](const engine::BoxCollider* own) { return Touch(box, own); });
+    return std::ranges::any_of(locker.m_boxColliders,
+                               [box](const engine::BoxCollider* own) { return Touch(box, own); });
 }
 
 bool IsFree(const CardLocker* locker) {

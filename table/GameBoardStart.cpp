@@ -55,7 +55,7 @@ void GameBoard::UpdateStartCardsFlyToBoard() {
     if (m_cardFlyToBoardStarted || m_cards.empty() || !IsReadyForStartStep()) return;
     m_cardFlyToBoardStarted = true;
     m_cardsLayerScale = m_cardsLayer->Parent()->LocalScale().x;
-    CommonFunctions::PlaySound("start_board");
+    PlaySound("start_board");
 
     CheckCardsOverRightBorder(false);
     InitLeftAndRightScrollBorders();
