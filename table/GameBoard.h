@@ -58,6 +58,9 @@ public:
     std::string GetRandomDoubleCardNameAndSuit();
     std::string GetRandomCardWithNeededName(std::string_view name);
 
+    /// A card that is only its locker's ground has a blank face (cards/CardPictures.cpp).
+    engine::Sprite GetCardImageByNameAndSuit(std::string_view name, std::string_view suit) const;
+
     CardLocker& CreateLockerAndAttachToCard(Card& card, std::string_view kind, int health);
     CardLocker& CreateNotAttachedToCardLocker(std::string_view kind, int health);
     static void AttachLockerToCard(Card& card, CardLocker& locker);

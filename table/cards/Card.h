@@ -21,6 +21,7 @@ class GameBoard;
 /// deck move its object; its clips move only the children, so the collider stays where the card lies.
 ///
 /// Fields: imageRoot, shadowRoot, shadowImage, ropePointDown, ropePointUp, cornerObjects.
+/// Events: WasMiddleOfOpenAnim, WasMiddleOfCloseAnim, EndFlip, CardEndFlyOnStartBoard.
 class Card : public engine::Component {
 public:
     enum class NeedActionWithOverrideSorting { NONE, SET_FALSE, SET_TRUE };
@@ -149,6 +150,8 @@ public:
 
 private:
     void ShowFace();
+    void EndFlip();
+    void BeginFlip(bool opening);
     void DissolveFace();
     bool IsFreeToPlay() const;
     bool HasLocker(std::string_view lockerName) const;

@@ -42,7 +42,7 @@ public:
     void OpenCardAnimFinished(DeckCard* deckCard, std::string_view name, std::string_view suit);
     /// Puts the open card back on the pile, and drops the latest entry of the history.
     void UndoOpenDeckCard(std::string_view wasDeckUpperCardNameAndSuit);
-    /// Holds at once and for good: pile cards that are still turning, and a joker in the air, are dropped.
+    /// Holds at once and for good: pile cards that are still turning over are dropped.
     void ChangeUpperCardNameSuitAndImage(std::string_view name, std::string_view suit);
     void ChangeUpperCardNameSuitAndImage(std::string_view nameAndSuit);
     /// Such as "7_clubs".
@@ -63,7 +63,7 @@ public:
     /// Throws the open card at a chain, blot or safe, which uncovers the card that was open before it.
     void FlyToAttachedLockerOnBoard(Card* cardToFly);
     /// From such a throw until the locker that it hit is gone.
-    bool IsHitPlayingOut() const;
+    bool IsHitPlayingOut() const { return m_hitsPlayingOut > 0; }
     /// Leaves the history as it is.
     void AddJockerToUpperCard(engine::Vec2 fromPos);
     int GetFlyedToDeckCardsCount() const { return static_cast<int>(m_flayedToDeckCards.size()); }
@@ -83,8 +83,33 @@ public:
     bool m_deckUnfoldFinished = false;
 
 private:
+    DeckCard& MakeDeckCard(std::string_view nameAndSuit, float localX);
+    void BuildPile(int cardsCount);
+    void PartEqualNeighbours();
+    /// The first two levels teach by a card that they know.
+    void FixTopCardOfFirstLevels(std::string_view cardOfFirstLevel);
+    void InsertIntoPile(DeckCard& card, int index);
+    void ShowPileCardAfter(DeckCard& card, float delay);
+    void AnnounceAddedCard(DeckCard& card, int number, bool thenOpen);
+
+    void ChooseCardToOpen(DeckCard& card, bool needForceRightCard);
+    void SetUpperCardName(std::string_view name, std::string_view suit);
+    void DropOpenings();
+
+    void CardFlyToDeckComplete(Card& card);
+    /// Hides a card that has left the table, where undo will find it.
+    void PutAway(Card& card);
+    Card* TakeOpenCardOutOfTheAir();
+    Card& MakeCopyOfOpenCard();
+    void UncoverPreviousCard();
+    void FlyToAttachedLockerOnBoardFinish(Card& flyFromDeckCard, Card* card);
+
     static constexpr float m_timeFromLastOpenCardIgnoreInputTime = 0.3f;
+    // The clips of a pile card cover the way between these two.
+    static constexpr float kPileTopX = 25;
+    static constexpr float kOpenCardX = 190;
 
     engine::Ref<GameBoard> m_gameBoard;
     bool m_wasTakedCardFromBoardAfterStartOpenUpperCard = false;
+    int m_hitsPlayingOut = 0;
 };
