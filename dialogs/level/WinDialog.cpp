@@ -71,8 +71,6 @@ void WinDialog::Describe(engine::Fields<WinDialog>& fields) {
         .Add("tapToContinueObj", &WinDialog::m_tapToContinueObj);
 }
 
-WinDialog::WinDialog() : Dialog(DialogTypes::WIN_DIALOG), m_coinsCount(Globals::gWinDialogBaseCoinsCount) {}
-
 void WinDialog::Init(const std::vector<engine::Ref<Object>>& deckCards, bool wasDecreasedHeartsOnStart) {
     if (wasDecreasedHeartsOnStart) Profile().ChangeHeartsCount(1);
     LevelFlow::HushMusic();
@@ -80,6 +78,7 @@ void WinDialog::Init(const std::vector<engine::Ref<Object>>& deckCards, bool was
     m_star->SetActive(false);
     m_starBackdrop->SetActive(false);
     LevelFlow::ShowStarOfMode(*m_starImage, *m_catStarImage);
+    Earn(Globals::gWinDialogBaseCoinsCount);
     ShowCoins(m_coinsCount);
     BringCatIn();
 
@@ -156,6 +155,8 @@ void WinDialog::SendCoinsToHud() {
     // The first flight carries all the coins, and the last takes the picture itself along.
     for (int i = 0; i < kCoinFlights; ++i) {
         After(kCoinFlightStep * static_cast<float>(i), [this, i] {
+            // The flight takes the promise over.
+            if (i == 0) Profile().PromiseCoins(-m_coinsCount);
             App().m_mapBoard->StartFlyCoinsFromWinDialogToHud(*m_coinIconImage, i == 0 ? m_coinsCount : 0,
                                                               i < kCoinFlights - 1, !m_timeScaleWasAccelerated);
         });

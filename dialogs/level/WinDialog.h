@@ -16,7 +16,7 @@ class ShowAdInDialogPanel;
 class WinDialog : public Dialog {
 public:
     static void Describe(engine::Fields<WinDialog>& fields);
-    WinDialog();
+    WinDialog() : Dialog(DialogTypes::WIN_DIALOG) {}
 
     // Coming and going (WinDialog.cpp)
 
@@ -38,6 +38,7 @@ private:
     void SendCoinsToHud();
     static void StartGameBoardOrLevelStartDialog();
 
+    void Earn(int coins);
     void ShowCoins(int count);
     void StartFlyDeckCardToCoin();
     void CardReachedCoin(engine::Object& card, int cardsCount);
@@ -70,7 +71,7 @@ private:
     engine::Ref<engine::Object> m_tapToContinueObj;
 
     /// All that will be paid. The label may still be counting up to it.
-    int m_coinsCount;
+    int m_coinsCount = 0;
     int m_addCardIdx = 0;
     std::vector<engine::Ref<engine::Object>> m_deckCardsFromGame;
     bool m_cardsStarFlyToCoin = false;

@@ -3,6 +3,7 @@
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
 #include "core/profile/Economy.h"
+#include "core/profile/User.h"
 #include "core/util/Motion.h"
 #include "dialogs/level/WinDialog.h"
 #include "engine/animation/Animator.h"
@@ -43,6 +44,12 @@ constexpr float kAdCountTime = 1;
 
 }  // namespace
 
+void WinDialog::Earn(int coins) {
+    m_coinsCount += coins;
+    // The win is saved already, so a player who quits at this dialog must get its coins too.
+    Profile().PromiseCoins(coins);
+}
+
 void WinDialog::ShowCoins(int count) {
     m_textLabelCoinsCount->SetText(std::to_string(count));
 }
@@ -75,7 +82,7 @@ void WinDialog::CardReachedCoin(Object& card, int cardsCount) {
     }
     if (!m_timeScaleWasAccelerated) PlaySound("coin_ring");
     card.Destroy();
-    m_coinsCount += kFirstCardCoins + kCardCoinsStep * m_addCardIdx++;
+    Earn(kFirstCardCoins + kCardCoinsStep * m_addCardIdx++);
     ShowCoins(m_coinsCount);
 }
 
@@ -96,7 +103,7 @@ void WinDialog::HandleButtonPress(Object& gameObj) {
 void WinDialog::WinDialogRewardedAdFinished() {
     // The sum is owed from now on, however soon the dialog is closed.
     const auto before = static_cast<float>(m_coinsCount);
-    m_coinsCount += Globals::gWinDialogAdCoinsCount;
+    Earn(Globals::gWinDialogAdCoinsCount);
     Tween::For(*this)
         .Value(before, static_cast<float>(m_coinsCount), kAdCountTime,
                [this](float count) { ShowCoins(static_cast<int>(count)); })
