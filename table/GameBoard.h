@@ -217,11 +217,14 @@ public:
     void MoveCardsBehindBoardOnExplosion(Card& card, float delay);
     /// Takes a card that a locker has done away with off the table's list, and sees whether that ends the level.
     void RemoveCardByLocker(Card& card);
+    /// Notes that `RemoveCardByLocker` is to come.
+    void DoomCard(Card& card);
+    /// Hides and removes the card after `delay`.
+    void DismissCardAfter(Card& card, float delay);
     /// Whether a locker is about to take cards off the table.
-    bool IsLockerRemovingCards() const { return m_cardsDoomedByLockers > 0; }
-    /// Calls `RemoveCardByLocker` after `delay`, right after `before`.
-    void RemoveCardByLockerAfter(Card& card, float delay, std::function<void(Card&)> before);
+    bool IsLockerRemovingCards() const;
 
+    void ThrowBallAtDeck(const engine::Object& ball);
     void MakeAddCardsLockerAction(engine::Object& smallCard);
     void StartFlyAddCardFromComboToHud(engine::Object& prize, bool addJoker, bool scaleBackPrizeIcon);
     void StartFlyAddCardFromAdToHud(engine::Object& cardIcon);
@@ -373,7 +376,30 @@ private:
 
     // What lockers do to the table, and gifts
 
-    int m_cardsDoomedByLockers = 0;
+    /// Up to `count` different cards for a shot, a rocket or a drop of paint, in the order in which they were drawn.
+    std::vector<Card*> DrawLockerTargets(int count) const;
+    void AimAt(Card& target);
+    void BlowCardAway(Card& target);
+    void ShootBeam(const CardLocker& stungun, engine::Object& lightPoint, Card& target);
+    void LaunchRocket(engine::Object& rocket, Card* target);
+    void SplashPaint(engine::Vec2 from, Card& target, std::string_view color);
+    void DrawOverAllCards(engine::Object& effect) const;
+    /// A key, lock, battery or stungun that lies open and free to be paired.
+    bool IsLockerCardReady(const Card& card) const;
+    std::vector<Card*> GetReadyLockerCards(std::string_view name) const;
+    /// A key or a battery leaves the table and flies to its partner.
+    void SendLockerTo(Card& from, Card& to, void (GameBoard::*arrived)(Card& from, Card& to));
+    void OpenLock(Card& key, Card& lock);
+    void ChargeStungun(Card& battery, Card& stungun);
+    void ChargeAndFire(Card& battery, Card& stungun);
+    void FadeCardAway(Card& card);
+    /// Runs while both the card and the level last.
+    void AfterWithCard(Card& card, float delay, std::function<void(Card&)> call);
+    void DestroyCardAfter(Card& card, float delay);
+    DeckCard* AddGiftCard(bool joker, bool onTop);
+    engine::Tween FlyGiftCardToPile(DeckCard& card, engine::Vec2 from, float curveAngle, float curveShare);
+
+    std::vector<engine::Ref<Card>> m_doomedCards;
 
     // The frame, the HUD and its buttons
 

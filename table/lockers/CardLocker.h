@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,8 @@ private:
     /// The child at that path; a missing one is reported.
     engine::Object* Child(std::string_view path) const;
     void ShowChild(std::string_view path, bool shown) const;
+    /// Calls back unless the locker is gone by then, or its level is over.
+    void Later(float delay, std::function<void()> call);
     void SetCollidersEnabled(bool enabled);
     void WasUpperFirstTime();
 
@@ -127,19 +130,21 @@ private:
     void StepRank(bool up);
     void OverturnCard(bool fromUndo);
 
-    void StartRemovalOfKind();
+    void StartRemovalOfKind(float addDelay);
     void StartAlphaHideLocker();
-    void DropFromBoard();
+    void DropFromBoard(float delay);
 
     void MakeSafeSuitTurn(bool fromUndo);
     void GenerateNextSafeSuitSuit(int direction);
+    void OpenSafe();
     void MakeBaseballTurn(bool fromUndo);
-    void ThrowBall();
     void MakeSurprizeBoxTurn();
     void InitSpyglass();
     void RemoveSpyglassCard();
     void InitPaintCan();
     void SpillPaintCan();
+    void InitAddCards();
+    void StartAddingCards();
     void OnAddCardEvent(std::string_view cardNumber);
 
     const LockerTraits* m_traits = &LockerTraitsOf("");

@@ -42,6 +42,8 @@ private:
     bool IsTied() const { return m_inited && StartPoint && EndPoint; }
     void Simulate(float dt);
     void ApplyConstraint(engine::Vec2 start, engine::Vec2 end);
+    /// It hangs still, and neither end has moved.
+    bool IsAtRest() const;
     void DrawRope();
 
     engine::Ref<engine::Object> StartPoint;
@@ -50,6 +52,7 @@ private:
     engine::Ref<engine::Object> m_ropeCircle2;
     engine::Ref<engine::LineRenderer> lineRenderer;
     float ropeSegLen = 35;
-    float m_ropeSegInitilLength = 25;
     bool m_inited = false;
+    /// Steps in a row in which no point has moved to speak of.
+    int m_stillSteps = 0;
 };
