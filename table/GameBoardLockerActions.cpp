@@ -42,7 +42,7 @@ bool GameBoard::IsLockerRemovingCards() const {
 
 void GameBoard::RemoveCardByLocker(Card& card) {
     std::erase_if(m_doomedCards, [&card](const Card* doomed) { return !doomed || doomed == &card; });
-    RemoveCardFromCardsList(card);
+    RemoveCardFromCardsList(&card);
     for (CardLocker* spyglass : GetAllCardLockersWitName("spyglass")) spyglass->RenewSpyglassTaskIfImpossible();
     UpdateCardsImageColor();
     CheckIfNeedWinDialog();
@@ -82,7 +82,8 @@ void GameBoard::DrawOverAllCards(Object& effect) const {
 std::vector<Card*> GameBoard::DrawLockerTargets(int count) const {
     std::vector<Card*> candidates = GetAllUpperOpenedCards(true, true);
     // A card that takes no taps is spoken for: a rope is about to pull it to the deck.
-    std::erase_if(candidates, [](const Card* card) { return !card->m_canBeRocketsTarget || !card->m_canApplayMouseClick; });
+    std::erase_if(candidates,
+                  [](const Card* card) { return !card->m_canBeRocketsTarget || !card->m_canApplayMouseClick; });
     std::vector<Card*> targets;
     while (std::ssize(targets) < count && !candidates.empty()) {
         targets.push_back(engine::Random().Pick(candidates));

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTurnsPerSuit = 3;
 constexpr float kCardFadeTime = 0.6f;
-constexpr float kCoveredUntilGone = 2;
 
 struct SuitPicture {
     std::string_view suit;
@@ -73,8 +72,6 @@ void CardLocker::GenerateNextSafeSuitSuit(int direction) {
 
 void CardLocker::OpenSafe() {
     if (!m_attachedCard) return;
-    // The card is about to lose its safe, and must not be playable in the moment that it outlasts it.
-    m_attachedCard->m_forceNotUpperCardTimeLeft = kCoveredUntilGone;
     m_attachedCard->StartCardAlphaHide(kCardFadeTime, 0);
     m_gameBoard->DismissCardAfter(*m_attachedCard, m_traits->dropAfter);
 }
