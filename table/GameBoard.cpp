@@ -16,6 +16,7 @@
 ENGINE_COMPONENT(GameBoard);
 
 void GameBoard::Describe(engine::Fields<GameBoard>& fields) {
+    fields.Inherit<BaseBoard>();
     DescribeHud(fields);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/board/LoadingBoard.h"
+#include "core/profile/User.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/templates/Fields.h"
@@ -51,6 +52,8 @@ void MapBoard::Describe(engine::Fields<MapBoard>& fields) {
 void MapBoard::OnCreate() {
     App().m_mapBoard = this;
     if (App().m_loadingBoard) App().m_loadingBoard->SetBoardUnactive();
+    // A star that was in flight went with the last scene.
+    Profile().m_flyStarsCount = 0;
     InitButtons();
     m_layersToBlockRaycast.insert(m_layersToBlockRaycast.end(), {m_hudLayer, m_gameBoardHudLayer});
 }
