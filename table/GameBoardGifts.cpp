@@ -1,7 +1,6 @@
 // What flies to the deck and to the HUD: prize cards, coins, and the baseball.
 
-#include "core/app/GameApp.h"
-#include "core/profile/User.h"
+#include "core/board/FlyingCoins.h"
 #include "core/util/Motion.h"
 #include "core/util/Particles.h"
 #include "engine/scene/Object.h"
@@ -30,7 +29,6 @@ constexpr float kAdCardScale = 0.4f;
 constexpr float kAdCardTilt = -20;
 constexpr float kAdCardBusyTime = 1;
 
-constexpr float kCoinFlyTime = 0.8f;
 constexpr float kBallFlyTime = 0.5f;
 constexpr float kBallTrailTime = 5;
 
@@ -136,12 +134,5 @@ void GameBoard::StartFlyAddCardFromAdToHud(Object& cardIcon) {
 }
 
 void GameBoard::StartFlyCoinsToHud(Object& coinObj, int coinsCount, bool changeParent, std::string_view placement) {
-    Object& coin = CopyInPlace(coinObj, changeParent ? m_hudLayer.Get() : coinObj.Parent());
-    if (changeParent) coin.SetLocalScale(1);
-    const auto arc = BuildFlyCurve(coin.WorldPosition(), m_buttonCoins->WorldPosition(), 90, 0.2f, 2);
-    Tween(coin).MoveAlong(arc, kCoinFlyTime).OnComplete([&coin] { coin.Destroy(); });
-    // The coins are earned, even if the flying one goes down with its dialog or the level ends first.
-    engine::After(App(), kCoinFlyTime, [coinsCount, description = std::string(placement)] {
-        Profile().ChangeCoinsCount(coinsCount, description);
-    });
+    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount, placement);
 }
