@@ -73,7 +73,6 @@ void GameBoard::ResetBoard() {
 
     m_turnsFromRightCard = m_turnsToForceRightCard = 0;
     m_ropeCardInClickQueue = nullptr;
-    m_cardsDoomedByLockers = 0;
 
     m_cards.clear();
     m_cardLockers.clear();

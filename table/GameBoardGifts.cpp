@@ -134,5 +134,6 @@ void GameBoard::StartFlyAddCardFromAdToHud(Object& cardIcon) {
 }
 
 void GameBoard::StartFlyCoinsToHud(Object& coinObj, int coinsCount, bool changeParent, std::string_view placement) {
-    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount, placement);
+    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount,
+                         placement);
 }
