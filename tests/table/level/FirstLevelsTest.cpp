@@ -1,0 +1,78 @@
+#include <bitset>
+
+#include "table/rules/CardRules.h"
+#include "tests/table/TableTest.h"
+
+namespace {
+
+/// The levels that teach the game. Their tutorials rely on what lies where.
+class FirstLevelsTest : public TableTest {
+protected:
+    /// By index into the table's cards.
+    using CardSet = std::bitset<22>;
+
+    static CardSet AllCards() { return CardSet().flip() >> (CardSet().size() - Table().m_cards.size()); }
+
+    static bool IsUncovered(std::size_t index, CardSet left) {
+        const auto& cards = Table().m_cards;
+        for (std::size_t above = index + 1; above < cards.size(); ++above) {
+            if (left[above] && GameBoard::IsIntersect(*cards[index], *cards[above])) return false;
+        }
+        return left[index];
+    }
+
+    /// What is left at the end of each line of play onto that rank.
+    static std::vector<CardSet> EndsOfAllLines(std::string_view rank, CardSet left) {
+        std::vector<CardSet> ends;
+        for (std::size_t index = 0; index < Table().m_cards.size(); ++index) {
+            const Card& card = *Table().m_cards[index];
+            if (!CommonFunctions::IsNearCardsNames(rank, card.m_name, "", "") || !IsUncovered(index, left)) continue;
+            std::ranges::copy(EndsOfAllLines(card.m_name, CardSet(left).reset(index)), std::back_inserter(ends));
+        }
+        return ends.empty() ? std::vector{left} : ends;
+    }
+};
+
+TEST_F(FirstLevelsTest, EveryLineOfLevelOneWinsWithOneTurnOfTheDeck) {
+    StartShippedLevel(1, 1);
+    ASSERT_LE(Table().m_cards.size(), CardSet().size());
+    for (const Card* card : Table().m_cards) ASSERT_TRUE(card->m_forceCardNameFromXml);
+    const Card* eight = FindCard("8_clubs");
+    ASSERT_TRUE(eight && Table().IsUpperCard(*eight));
+    EXPECT_EQ(OpenCard(), "7_clubs");
+
+    for (const CardSet left : EndsOfAllLines("8", AllCards().reset(eight->m_uid))) {
+        EXPECT_GE(AllCards().count() - left.count(), 6u) << "no combo prize, so no 6 of hearts";
+        EXPECT_TRUE(left.any());
+        EXPECT_THAT(EndsOfAllLines("6", left), testing::Each(CardSet()));
+    }
+}
+
+TEST_F(FirstLevelsTest, LevelTwoOpensWithACombo) {
+    StartShippedLevel(1, 2);
+    EXPECT_EQ(OpenCard(), "ace_clubs");
+    for (const CardSet left : EndsOfAllLines("ace", AllCards())) {
+        if (left.count() + 6 <= AllCards().count()) return;
+    }
+    FAIL() << "no line takes six cards";
+}
+
+TEST_F(FirstLevelsTest, FirstTakeOfLevelThreeLeavesNoMove) {
+    StartShippedLevel(1, 3);
+    for (const Card* card : Table().GetAllUpperOpenedCards(true, false)) {
+        const CardSet left = AllCards().reset(card->m_uid);
+        EXPECT_THAT(EndsOfAllLines(card->m_name, left), testing::ElementsAre(left)) << card->m_name;
+    }
+}
+
+TEST_F(FirstLevelsTest, EachNewLockerIsMetUncovered) {
+    for (const auto& [level, kind] :
+         {std::pair{4, "chain"}, {6, "up_card"}, {8, "overturn_locker"}, {10, "lock"}, {12, "rope"}}) {
+        StartShippedLevel(1, level);
+        const CardLocker* locker = FindLocker(kind);
+        ASSERT_TRUE(locker) << kind;
+        EXPECT_TRUE(Table().IsUpperLocker(*locker)) << kind;
+    }
+}
+
+}  // namespace
