@@ -30,7 +30,8 @@ TEST_F(SetupTest, HeapsFollowTouches) {
                 {"5_clubs", -500, 0},
                 {"add_cards_2", -500, -100},
                 {"6_clubs", -500, -220}});
-    Card *two = FindCard("2"), *three = FindCard("3"), *four = FindCard("4"), *five = FindCard("5"), *six = FindCard("6");
+    Card *two = FindCard("2"), *three = FindCard("3"), *four = FindCard("4"), *five = FindCard("5"),
+         *six = FindCard("6");
 
     std::vector<std::vector<Card*>> columns;
     Table().BuildCardsColumns(columns);
