@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/bot/Bot.h"
 #include "tools/playtest/Sight.h"
 #include "tools/playtest/State.h"
 
@@ -122,6 +125,22 @@ void ReportStats(Driver& driver, Words&, Json& answer) {
     answer["resident_mb"] = ResidentMegabytes();
 }
 
+void Autoplay(Driver& driver, Words& words, Json&) {
+    const std::string goal = words.Next();
+    if (goal == "table") {
+        bot::PlayToTable(driver);
+    } else if (goal == "levels") {
+        bot::WinLevels(driver, static_cast<int>(words.Number()));
+    } else {
+        throw Failure("autoplay has no goal named " + goal);
+    }
+}
+
+void Monkey(Driver& driver, Words& words, Json&) {
+    // The time keeps a second monkey of the same run from repeating the first.
+    RunMonkey(driver, words.Number(), driver.Seed() ^ std::bit_cast<std::uint64_t>(driver.Seconds()));
+}
+
 using Command = void (*)(Driver& driver, Words& words, Json& answer);
 
 const std::map<std::string, Command> kCommands = {
@@ -134,8 +153,10 @@ const std::map<std::string, Command> kCommands = {
     {"restart", [](Driver& driver, Words& words, Json&) { driver.Restart(words.Number()); }},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(words.Rest()); }},
     {"objects", ListObjects},
-    {"state", [](Driver&, Words&, Json& answer) { ReportState(answer); }},
+    {"state", [](Driver& driver, Words&, Json& answer) { ReportState(driver, answer); }},
     {"stats", ReportStats},
+    {"autoplay", Autoplay},
+    {"monkey", Monkey},
 };
 
 Json RunCommand(Driver& driver, const std::string& name, Words& words) {

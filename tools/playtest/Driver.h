@@ -86,6 +86,7 @@ public:
     platform::HeadlessPlatform& Device() { return m_device; }
     /// For the next start of the game.
     BuildSettings& Settings() { return m_options.settings; }
+    std::uint64_t Seed() const { return m_options.device.seed; }
     /// Game time played so far.
     double Seconds() const { return m_seconds; }
 

@@ -29,11 +29,15 @@ void CollectVisible(const std::vector<engine::Object*>& objects, std::vector<eng
 
 }  // namespace
 
-bool IsVisible(const engine::Object& object) {
-    const engine::Rect screen{engine::ScreenSize() * -0.5f, engine::ScreenSize() * 0.5f};
-    return object.IsActiveInScene() && object.WorldRect().Overlaps(screen) &&
+bool IsShown(const engine::Object& object) {
+    return object.IsActiveInScene() &&
            std::abs(object.LocalToWorld().Determinant()) > kSmallestScale * kSmallestScale &&
            GroupAlpha(object) > kFaintestAlpha;
+}
+
+bool IsVisible(const engine::Object& object) {
+    const engine::Rect screen{engine::ScreenSize() * -0.5f, engine::ScreenSize() * 0.5f};
+    return object.WorldRect().Overlaps(screen) && IsShown(object);
 }
 
 bool IsTappable(const engine::Object& object) {

@@ -8,7 +8,9 @@
 /// What a player looking at the screen could make out.
 namespace playtest {
 
-/// Shown, on the screen, and neither faded nor shrunk away. It may still lie behind something.
+/// Active, and neither faded nor shrunk away.
+bool IsShown(const engine::Object& object);
+/// Shown, and on the screen. It may still lie behind something.
 bool IsVisible(const engine::Object& object);
 /// A tap on its centre would reach it, or something inside it.
 bool IsTappable(const engine::Object& object);

@@ -8,7 +8,12 @@
 #include "core/dialog/Dialog.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "table/GameBoard.h"
+#include "table/cards/Card.h"
+#include "table/deck/Deck.h"
+#include "table/lockers/CardLocker.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/TableSight.h"
 
 namespace playtest {
 namespace {
@@ -49,9 +54,37 @@ const char* BoardName() {
     return kBoardNames.at(static_cast<std::size_t>(type));
 }
 
+nlohmann::ordered_json DescribeTable(const Driver& driver, const GameBoard& table) {
+    using Json = nlohmann::ordered_json;
+    const auto pixelOf = [&driver](engine::Vec2 point) {
+        const engine::Vec2 pixel = driver.ToPixel(point);
+        return Json{std::lround(pixel.x), std::lround(pixel.y)};
+    };
+
+    Json cards = Json::array();
+    for (const Card* card : table.m_cards) {
+        if (!card) continue;
+        cards.push_back({
+            {"card", card->NameAndSuit()},
+            {"open", card->m_opened},
+            {"uncovered", table.IsUpperCard(*card)},
+            {"locker", card->m_attachedLocker ? card->m_attachedLocker->m_name : ""},
+            {"at", pixelOf(card->GetObject().WorldPosition())},
+        });
+    }
+    return {
+        {"level", table.m_boardIdx},
+        {"accepts_input", AcceptsInput(table)},
+        {"open_card", table.m_deck->UpperCardNameAndSuit()},
+        {"pile", table.m_deck->m_deckCards.size()},
+        {"deck_at", pixelOf(DeckPoint(table))},
+        {"cards", cards},
+    };
+}
+
 }  // namespace
 
-void ReportState(nlohmann::ordered_json& answer) {
+void ReportState(const Driver& driver, nlohmann::ordered_json& answer) {
     if (!Globals::gGameApp) throw Failure("the scene has no controller");
     answer["board"] = BoardName();
     auto& dialogs = answer["dialogs"] = nlohmann::ordered_json::array();
@@ -59,6 +92,7 @@ void ReportState(nlohmann::ordered_json& answer) {
         if (dialog) dialogs.push_back(NameOf(dialog->Type()));
     }
     answer["profile"] = engine::Device().GetStore().Get("save_xml");
+    if (GameBoard* table = ActiveTable()) answer["table"] = DescribeTable(driver, *table);
 }
 
 }  // namespace playtest

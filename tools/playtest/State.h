@@ -4,7 +4,10 @@
 
 namespace playtest {
 
-/// Adds to `answer` what the running game is at: its board, its open dialogs and the saved profile.
-void ReportState(nlohmann::ordered_json& answer);
+class Driver;
+
+/// Adds to `answer` what the running game is at: its board, its open dialogs, the saved profile, and the level
+/// on the table.
+void ReportState(const Driver& driver, nlohmann::ordered_json& answer);
 
 }  // namespace playtest

@@ -1,0 +1,71 @@
+#include "tools/playtest/bot/Bot.h"
+
+#include <filesystem>
+
+#include "core/profile/Economy.h"
+#include "engine/base/Random.h"
+#include "tests/support/Paths.h"
+#include "tests/table/TableTest.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/TableSight.h"
+#include "tools/playtest/bot/TablePlan.h"
+
+namespace {
+
+using BotTest = TableTest;
+
+TEST_F(BotTest, WinsLevelsFromANewProfile) {
+    playtest::bot::WinLevels(m_driver, 4);
+    m_driver.Wait(5);
+
+    Restart();
+    EXPECT_EQ(Profile().GetLinearLevel(), 5);
+    EXPECT_GE(Profile().m_coins, 50 + 4 * Globals::gWinDialogBaseCoinsCount);
+}
+
+TEST_F(BotTest, WaitsForAHeart) {
+    Start({.attributes = R"(hearts="0")"});
+    playtest::bot::PlayToTable(m_driver);
+    EXPECT_TRUE(playtest::AcceptsInput(Table()));
+}
+
+TEST_F(BotTest, PrefersTheLongerChain) {
+    StartLevel({{"6_clubs", -400}, {"9_hearts", 0, 60}, {"8_spades", 0}, {"10_clubs", 400}});
+    SetOpenCard("7_hearts");
+    EXPECT_EQ(playtest::ChooseCard(Table()), FindCard("8_spades"));
+}
+
+std::vector<std::string> FixtureLevels() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "tests/fixtures/levels")) {
+        names.push_back(file.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+class MonkeyTest : public TableTest, public testing::WithParamInterface<std::string> {};
+
+/// To search further: --gtest_shuffle --gtest_repeat=N, which gives each round a seed of its own.
+TEST_P(MonkeyTest, LeavesEveryCardInOnePlace) {
+    constexpr int kBouts = 6;
+    const int seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
+    Start({.attributes = R"(coins="900000" hearts="40")"});
+    static_cast<engine::RandomStream&>(engine::Random()) = engine::RandomStream(seed);
+    StartFixture(GetParam());
+
+    for (int bout = 0; bout < kBouts; ++bout) {
+        SCOPED_TRACE(fmt::format("seed {}, bout {}", seed, bout));
+        playtest::RunMonkey(m_driver, 8, seed * kBouts + bout);
+        Settle(6);
+        const GameBoard* table = playtest::ActiveTable();
+        if (table && playtest::AcceptsInput(*table)) {
+            ASSERT_THAT(playtest::FindTableFaults(*table), testing::IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MonkeyTest, testing::ValuesIn(FixtureLevels()),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "tools/playtest/bot/Bot.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/app/GameApp.h"
+#include "core/profile/User.h"
+#include "table/GameBoard.h"
+#include "table/deck/Deck.h"
+#include "tools/playtest/Driver.h"
+#include "tools/playtest/TableSight.h"
+#include "tools/playtest/bot/Policies.h"
+
+namespace playtest::bot {
+namespace {
+
+/// From what lies in front to what lies behind.
+constexpr std::array kPolicies = {SitThroughAd, AnswerDialog, PlayTable, LeaveMap};
+
+constexpr double kGlanceSeconds = 0.1;
+constexpr double kLongestStandstill = 60;
+/// Time for some fifty tries.
+constexpr double kLongestLevel = 3600;
+
+/// Changes with every step that brings the player further. Opening and closing dialogs is no such step.
+std::array<std::size_t, 3> Progress() {
+    const GameBoard* table = ActiveTable();
+    return {static_cast<std::size_t>(Profile().GetLinearLevel()), table ? table->m_cards.size() : 0,
+            table ? table->m_deck->m_deckCards.size() : 0};
+}
+
+[[noreturn]] void GiveUp(Driver& driver, std::string_view reason) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("quendrix-stuck-{}.png", getpid());
+    driver.Shot(file);
+    throw Failure(fmt::format("{} at level {}; see {}", reason, Profile().GetLinearLevel(), file.string()));
+}
+
+/// For a goal that is at most one level away.
+void PlayUntil(Driver& driver, const std::function<bool()>& isDone) {
+    const double start = driver.Seconds();
+    double lastStep = start;
+    for (auto progress = Progress(); !isDone(); driver.Wait(kGlanceSeconds)) {
+        if (std::exchange(progress, Progress()) != Progress()) lastStep = driver.Seconds();
+        if (driver.Seconds() - lastStep > kLongestStandstill) GiveUp(driver, "the bot is stuck");
+        if (driver.Seconds() - start > kLongestLevel) GiveUp(driver, "the bot keeps losing");
+        for (const auto policy : kPolicies) {
+            if (policy(driver)) break;
+        }
+    }
+}
+
+}  // namespace
+
+void PlayToTable(Driver& driver) {
+    driver.Frame();
+    PlayUntil(driver, [] {
+        const GameBoard* table = ActiveTable();
+        return table && AcceptsInput(*table) && table->m_undoInfo.empty();
+    });
+}
+
+void WinLevels(Driver& driver, int count) {
+    driver.Frame();
+    for (int won = 0; won < count; ++won) {
+        const int level = Profile().GetLinearLevel();
+        PlayUntil(driver, [level] { return Profile().GetLinearLevel() > level; });
+        PlayUntil(driver, [] { return !App().GetDialog(DialogTypes::WIN_DIALOG); });
+    }
+}
+
+}  // namespace playtest::bot

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace playtest {
+
+class Driver;
+
+/// A player who acts by taps alone, but may look at the game's objects. What it does on each screen is in Policies.h.
+/// When it gets nowhere it takes a screenshot and throws a `Failure`.
+namespace bot {
+
+/// Goes on until a level takes its first move.
+void PlayToTable(Driver& driver);
+/// Returns once the last win is booked and its dialog has gone.
+void WinLevels(Driver& driver, int count);
+
+}  // namespace bot
+}  // namespace playtest

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <array>
+
+#include "core/app/GameApp.h"
+#include "core/dialog/Dialog.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "tools/playtest/Driver.h"
+#include "tools/playtest/Sight.h"
+#include "tools/playtest/bot/Policies.h"
+
+namespace playtest::bot {
+namespace {
+
+/// The ways out of a dialog that the bot has no use for, the best first.
+constexpr std::array<std::string_view, 3> kWaysOut = {"button_close", "close_button", "continue_button"};
+/// Lets a pressed button spring back and be handled.
+constexpr double kPressSeconds = 0.4;
+
+bool Press(Driver& driver, const Dialog& dialog, std::string_view name) {
+    for (const engine::Button* button : dialog.GetObject().GetAllBelow<engine::Button>()) {
+        if (button->GetObject().Name() != name || !IsTappable(button->GetObject())) continue;
+        driver.Tap(button->GetObject());
+        driver.Wait(kPressSeconds);
+        return true;
+    }
+    return false;
+}
+
+void Dismiss(Driver& driver, const Dialog& dialog) {
+    for (const std::string_view name : kWaysOut) {
+        if (Press(driver, dialog, name)) return;
+    }
+    // Without such a button, a tap beside everything hurries a dialog or closes it.
+    driver.Tap(engine::ScreenSize() * engine::Vec2(-0.48f, 0));
+}
+
+const Dialog* FrontDialog() {
+    const auto& dialogs = App().m_dialogs;
+    const auto front = std::find_if(dialogs.rbegin(), dialogs.rend(), [](const Dialog* dialog) { return dialog; });
+    return front == dialogs.rend() ? nullptr : &**front;
+}
+
+}  // namespace
+
+bool SitThroughAd(Driver& driver) {
+    const engine::Object* close = FindVisible("ad_close");
+    if (close) driver.Tap(*close);
+    return close;
+}
+
+bool AnswerDialog(Driver& driver) {
+    const engine::Ref<const Dialog> dialog = FrontDialog();
+    if (!dialog) return false;
+    if (dialog->m_onShow || dialog->IsInputIgnored()) return true;
+
+    if (dialog->Type() == DialogTypes::LEVEL_START_DIALOG) {
+        WaitForHeart(driver);
+        if (dialog) Press(driver, *dialog, "button_play");
+    } else {
+        Dismiss(driver, *dialog);
+    }
+    return true;
+}
+
+}  // namespace playtest::bot

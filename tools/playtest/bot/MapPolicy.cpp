@@ -1,0 +1,27 @@
+#include "core/app/GameApp.h"
+#include "core/board/BaseBoard.h"
+#include "core/profile/Economy.h"
+#include "core/profile/User.h"
+#include "tools/playtest/Driver.h"
+#include "tools/playtest/Sight.h"
+#include "tools/playtest/bot/Policies.h"
+
+namespace playtest::bot {
+
+void WaitForHeart(Driver& driver) {
+    if (!Profile().IsHaveHearts(false)) driver.Away(Globals::gHeartChargeTime);
+}
+
+bool LeaveMap(Driver& driver) {
+    const BaseBoard* board = App().GetActiveBoard();
+    if (!board || board->GetBoardType() != BoardType::MAP_BOARD) return false;
+
+    WaitForHeart(driver);
+    if (const engine::Object* play = FindVisible("button_play"); play && IsTappable(*play)) {
+        driver.Tap(*play);
+        driver.Wait(1);
+    }
+    return true;
+}
+
+}  // namespace playtest::bot

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace playtest {
+class Driver;
+}
+
+/// What the bot does on each kind of screen. A policy returns false, having done nothing, when the screen is not its
+/// own. Otherwise it takes one small step, or none if it has to wait. Bot.cpp lists the order in which they are asked.
+namespace playtest::bot {
+
+bool SitThroughAd(Driver& driver);
+bool AnswerDialog(Driver& driver);
+bool PlayTable(Driver& driver);
+bool LeaveMap(Driver& driver);
+
+/// Leaves the game until there is a heart to play with.
+void WaitForHeart(Driver& driver);
+
+}  // namespace playtest::bot
