@@ -20,15 +20,16 @@ constexpr int kLevel = 50;
 
 /// Sixty cards in ten columns, with lockers and a rope along the front.
 std::string CrowdedLevel() {
-    constexpr std::array kFrontRow = {"random_card_chain", "random_card_up",   "card_key",  "random_card_rope_1",
+    constexpr std::array kFrontRow = {"random_card_chain",  "random_card_up",   "card_key",  "random_card_rope_1",
                                       "random_card_rope_1", "random_card_down", "card_lock", "random_card_baseball",
-                                      "random_card_chain", "random_card"};
+                                      "random_card_chain",  "random_card"};
     constexpr int kRows = 6;
     std::string cards;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < std::ssize(kFrontRow); ++column) {
-            cards += fmt::format(R"(<Object image="{}" center_pos="{} {}" render_queue="{}"/>)",
-                                 row == kRows - 1 ? kFrontRow[column] : "random_card", column * 160, 240 + row * 60, row);
+            cards +=
+                fmt::format(R"(<Object image="{}" center_pos="{} {}" render_queue="{}"/>)",
+                            row == kRows - 1 ? kFrontRow[column] : "random_card", column * 160, 240 + row * 60, row);
         }
     }
     return fmt::format(R"(<Level deck_cards_count="30">{}</Level>)", cards);

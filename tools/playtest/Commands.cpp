@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Monkey.h"
-#include "tools/playtest/bot/Bot.h"
 #include "tools/playtest/Sight.h"
 #include "tools/playtest/State.h"
+#include "tools/playtest/bot/Bot.h"
 
 namespace playtest {
 namespace {

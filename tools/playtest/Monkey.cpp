@@ -42,7 +42,8 @@ void GoAway(Driver& driver, Dice& dice) {
 
 void TapAnyButton(Driver& driver, Dice& dice) {
     std::vector<engine::Object*> buttons = VisibleObjects();
-    std::erase_if(buttons, [](auto* object) { return !object->template Get<engine::Button>() || !IsTappable(*object); });
+    std::erase_if(buttons,
+                  [](auto* object) { return !object->template Get<engine::Button>() || !IsTappable(*object); });
     if (buttons.empty()) return TapAnywhere(driver, dice);
     driver.Tap(*dice.Pick(buttons));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Object.h"
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
 #include "table/deck/Deck.h"
@@ -103,7 +104,9 @@ const Card* FindFreeMove(const GameBoard& table) {
     const auto ready = [&table](auto name) { return table.GetUpperOpenedCardCanApplayMouseClickByName(name); };
     if (const auto keys = ready("key"); !keys.empty() && !ready("lock").empty()) return keys.front();
 
-    const auto wantsCharge = [](const Card* gun) { return gun->m_attachedLocker && gun->m_attachedLocker->m_health > 0; };
+    const auto wantsCharge = [](const Card* gun) {
+        return gun->m_attachedLocker && gun->m_attachedLocker->m_health > 0;
+    };
     const auto batteries = ready("stungunbattery");
     return !batteries.empty() && std::ranges::any_of(ready("stungun"), wantsCharge) ? batteries.front() : nullptr;
 }
