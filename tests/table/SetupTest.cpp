@@ -93,6 +93,7 @@ TEST_F(SetupTest, UnreadableLevelCostsNothing) {
     for (const bool isMissing : {false, true}) {
         SetNextLevel("<Level><Object");
         if (isMissing) Globals::gLoadLevelByFileOpenDilog = 999;
+        Settle();
         m_driver.Tap("button_play");
         Settle();
         for (const char* button : {"button_rocket", "button_comboshield", "button_play"}) {

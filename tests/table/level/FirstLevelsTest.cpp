@@ -48,6 +48,30 @@ TEST_F(FirstLevelsTest, EveryLineOfLevelOneWinsWithOneTurnOfTheDeck) {
     }
 }
 
+TEST_F(FirstLevelsTest, LevelOnePlaysFromTheMapToTheWinDialog) {
+    Start();
+    for (int press = 0; press < 2; ++press) {
+        Settle();
+        m_driver.Tap("button_play");
+    }
+    WaitForTable();
+    const auto takeAll = [this] {
+        while (Table().IsBoardHaveRightTurnRightNow()) {
+            const std::size_t before = Table().m_cards.size();
+            TapCard(*Table().BuildPossibleMoves(TableDeck().m_upperCardName, "", false).front());
+            Settle(1);
+            ASSERT_EQ(Table().m_cards.size(), before - 1);
+        }
+        Settle();
+    };
+    takeAll();
+    TapDeck();
+    Settle();
+    EXPECT_EQ(OpenCard(), "6_hearts");
+    takeAll();
+    EXPECT_TRUE(m_driver.WaitUntil([] { return App().GetDialog(DialogTypes::WIN_DIALOG); }));
+}
+
 TEST_F(FirstLevelsTest, LevelTwoOpensWithACombo) {
     StartShippedLevel(1, 2);
     EXPECT_EQ(OpenCard(), "ace_clubs");
