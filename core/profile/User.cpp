@@ -161,7 +161,7 @@ void User::FillSpendInLevelsResources(int coinsCost, std::string_view spendDescr
     };
     addTo(spendDescription);
     // A cost of 1 is one booster out of the stock, not a coin.
-    if (coinsCost > 1) addTo("coins");
+    if (coinsCost > 1 || coinsCost < -1) addTo("coins");
 }
 
 void User::CheatAddCoinsAndBoosters() {

@@ -4,6 +4,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/util/SceneUtil.h"
 #include "engine/animation/Animator.h"
+#include "story/persons/PersonSettings.h"
 
 namespace LevelFlow {
 namespace {
@@ -18,8 +19,8 @@ void RaiseCat(engine::Object& figure, int order) {
 }
 
 void TriggerCat(engine::Object& figure, std::string_view trigger) {
-    const auto animators = figure.GetAllBelow<engine::Animator>();
-    if (myassert(!animators.empty(), "the cat has no animator")) animators.front()->SetTrigger(trigger);
+    const auto persons = figure.GetAllBelow<PersonSettings>();
+    if (myassert(!persons.empty(), "there is no cat")) persons.front()->m_animator->SetTrigger(trigger);
 }
 
 void ShowStarOfMode(engine::Object& starImage, engine::Object& catStarImage) {

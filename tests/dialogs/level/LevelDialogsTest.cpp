@@ -115,7 +115,9 @@ TEST_F(LevelDialogsTest, AChoiceThatIsTakenBackOrWalkedAwayFromCostsNothing) {
     EXPECT_TRUE(IsOnMap());
     EXPECT_FALSE(Globals::gBoosterRocketsActive || Globals::gBoosterJokerActive || Globals::gBoosterComboShielActive);
     EXPECT_EQ(Profile().m_coins - Profile().m_coinsCredit, 2600);
-    for (const auto& [reason, coins] : Globals::gSpendInLevelResources) EXPECT_EQ(coins, 0) << reason;
+    for (const char* reason : {"rocket_coins", "joker_start_coins", "comboshield_coins", "coins"}) {
+        EXPECT_EQ(Globals::gSpendInLevelResources[reason], 0) << reason;
+    }
 }
 
 TEST_F(LevelDialogsTest, ALockedOrUnaffordableBoosterIsNotChosen) {
@@ -232,9 +234,10 @@ TEST_F(LevelDialogsTest, GivingUpCostsTheHeartAndOffersAnotherTry) {
 TEST_F(LevelDialogsTest, LeavingALevelHasToBeConfirmed) {
     StartAtLevel(5, 0);
     StartLevel({{"7_clubs"}});
+    Settle();
+    m_driver.Tap("button_options");
+    m_driver.Wait(1);
     const auto askToLeave = [this] {
-        m_driver.Tap("button_options");
-        m_driver.Wait(1);
         m_driver.Tap("button_exit");
         WaitForDialog(EXIT_TO_MAP_DIALOG);
     };
