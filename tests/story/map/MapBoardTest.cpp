@@ -86,7 +86,7 @@ TEST_F(MapBoardTest, TheHudLeavesForTheTableAndReturns) {
     EXPECT_FALSE(IsOnScreen("button_stars"));
     EXPECT_EQ(Hud("optional_buttons_right").WorldPosition().x, iconsRest.x + 250);
     Tap("button_options");
-    EXPECT_FALSE(Hud("button_sound").IsActive());
+    EXPECT_FALSE(Hud("button_lang").IsActive());
 
     // A move that has yet to begin must not outlast the return.
     Map().HideHud(true, true, true, true, true);
