@@ -34,7 +34,8 @@ void RememberPlace(Card& card) {
 void LiftAboveScreen(Card& card, float layerScale) {
     const float y = (kWaitingHeight + static_cast<float>(Globals::gGameHeight) / 2) / layerScale;
     card.GetObject().SetLocalPosition({kWaitingSpread * card.m_initialPosLocal.x, y});
-    if (CardLocker* locker = card.m_attachedLocker) {
+    // A locker that does not follow its card would never come down again.
+    if (CardLocker* locker = card.m_attachedLocker; locker && locker->m_needSetPosAndScaleFromCardImage) {
         locker->GetObject().SetWorldPosition(card.GetObject().WorldPosition());
     }
 }

@@ -24,7 +24,9 @@ void Card::Open(bool byAnim, int openedCardId) {
     BeginFlip(true);
 
     if (byAnim) {
-        engine::After(m_flip, static_cast<float>(openedCardId) * kOpenStagger, [this] { SetTrigger("open"); });
+        const float delay = static_cast<float>(openedCardId) * kOpenStagger;
+        engine::After(m_flip, delay, [this] { SetTrigger("open"); });
+        if (m_attachedLocker) m_attachedLocker->HoldAppearance(delay);
         const bool isHeldBack = m_attachedLocker && m_attachedLocker->IsLockerPotntiallyCanFlyWithCardToDeck() &&
                                 !m_attachedLocker->IsLockerCanFlyWithCardToDeck(false);
         if (IsFreeToPlay() && !isHeldBack) SetCardImageColor(1, true, true);

@@ -87,6 +87,13 @@ void CardLocker::CardWasStartOpenAnim() {
     }
 }
 
+void CardLocker::HoldAppearance(float seconds) {
+    auto* animator = GetObject().Get<engine::Animator>();
+    if (seconds <= 0 || !animator || IsLockerVisibleOnClosedCard()) return;
+    animator->SetSpeed(0);
+    After(seconds, [animator] { animator->SetSpeed(1); });
+}
+
 void CardLocker::CardWasStartCloseAnim(bool /*fromUndo*/) {
     if (m_deleteEffectWasStarted || IsLockerVisibleOnClosedCard() || IsOneTimeShownLocker()) return;
     SetTrigger("stay_hided");

@@ -36,6 +36,8 @@ public:
 
     void ShowLockersOnStartBoard();
     void CardWasStartOpenAnim();
+    /// Keeps it from popping up over a card that still waits for its turn to flip.
+    void HoldAppearance(float seconds);
     void CardWasStartCloseAnim(bool fromUndo);
     void MakeActionWhenCardWithLockerStartFlyToDeck();
     /// The board has found it uncovered. True only the first time.
