@@ -18,7 +18,7 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {SitThroughAd, AnswerDialog, PlayTable, LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, AnswerDialog, PlayTable, LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;

@@ -13,7 +13,7 @@ namespace playtest::bot {
 namespace {
 
 /// The ways out of a dialog that the bot has no use for, the best first.
-constexpr std::array<std::string_view, 3> kWaysOut = {"button_close", "close_button", "continue_button"};
+constexpr std::array<std::string_view, 2> kWaysOut = {"button_close", "close_button"};
 /// Lets a pressed button spring back and be handled.
 constexpr double kPressSeconds = 0.4;
 
@@ -25,6 +25,14 @@ bool Press(Driver& driver, const Dialog& dialog, std::string_view name) {
         return true;
     }
     return false;
+}
+
+bool PressIfOffered(Driver& driver, std::string_view pathEnding) {
+    const engine::Object* button = FindVisible(pathEnding);
+    if (!button || !IsTappable(*button)) return false;
+    driver.Tap(*button);
+    driver.Wait(kPressSeconds);
+    return true;
 }
 
 void Dismiss(Driver& driver, const Dialog& dialog) {
@@ -44,9 +52,11 @@ const Dialog* FrontDialog() {
 }  // namespace
 
 bool SitThroughAd(Driver& driver) {
-    const engine::Object* close = FindVisible("ad_close");
-    if (close) driver.Tap(*close);
-    return close;
+    return PressIfOffered(driver, "ad_close");
+}
+
+bool ChooseLanguage(Driver& driver) {
+    return PressIfOffered(driver, "english_button") && PressIfOffered(driver, "select_lang_dialog/continue_button");
 }
 
 bool AnswerDialog(Driver& driver) {

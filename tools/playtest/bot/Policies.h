@@ -9,6 +9,7 @@ class Driver;
 namespace playtest::bot {
 
 bool SitThroughAd(Driver& driver);
+bool ChooseLanguage(Driver& driver);
 bool AnswerDialog(Driver& driver);
 bool PlayTable(Driver& driver);
 bool LeaveMap(Driver& driver);
