@@ -46,7 +46,8 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
         PlaySound(kClickSound);
         SetOptionsShown(!m_optionShown);
     } else if (pressed == m_buttonExit) {
-        App().CreateExitToMapDialog();
+        // The table may be about to clear itself, and the win must not open over the question whether to leave.
+        if (!IsRemovalUnderWay()) App().CreateExitToMapDialog();
     } else {
         HandleSoundMusicPress(gameObj, *m_buttonSound, *m_buttonMusic);
     }

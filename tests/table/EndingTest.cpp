@@ -57,6 +57,17 @@ TEST_F(EndingTest, EndTurnCannotLoseATableThatAKeyIsClearing) {
     EXPECT_EQ(Profile().GetIntFlag("lose_sequence"), 0);
 }
 
+TEST_F(EndingTest, TheExitDoesNotOpenUnderAComingWin) {
+    StartLevel({{"card_key", -300}, {"card_lock", 300}});
+    TapCard(*Table().m_cards.front());
+    m_driver.Tap("button_options");
+    m_driver.Wait(1);
+    m_driver.Tap("button_exit");
+    Settle(5);
+    EXPECT_TRUE(IsWon());
+    EXPECT_FALSE(IsOpen(DialogTypes::EXIT_TO_MAP_DIALOG));
+}
+
 TEST_F(EndingTest, ASpyglassThatLeavesLastWinsTheLevel) {
     StartLevel({{"card_spyglass_2", -300}, {"7_clubs", 300}});
     Settle();
