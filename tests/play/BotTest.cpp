@@ -4,6 +4,7 @@
 
 #include "core/profile/Economy.h"
 #include "engine/base/Random.h"
+#include "table/level/LevelChoice.h"
 #include "tests/support/Paths.h"
 #include "tests/table/TableTest.h"
 #include "tools/playtest/Monkey.h"
@@ -48,20 +49,28 @@ class MonkeyTest : public TableTest, public testing::WithParamInterface<std::str
 
 /// To search further: --gtest_shuffle --gtest_repeat=N, which gives each round a seed of its own.
 TEST_P(MonkeyTest, LeavesEveryCardInOnePlace) {
-    constexpr int kBouts = 6;
+    constexpr int kChecks = 6;
+    constexpr int kMostBouts = 100;
     const int seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
     Start({.attributes = R"(coins="900000" hearts="40")"});
     static_cast<engine::RandomStream&>(engine::Random()) = engine::RandomStream(seed);
     StartFixture(GetParam());
+    const int investigation = Table().m_investigationIdx;
+    const int level = Table().m_boardIdx;
 
-    for (int bout = 0; bout < kBouts; ++bout) {
+    for (int bout = 0, checks = 0; checks < kChecks; ++bout) {
         SCOPED_TRACE(fmt::format("seed {}, bout {}", seed, bout));
-        playtest::RunMonkey(m_driver, 8, seed * kBouts + bout);
+        ASSERT_LT(bout, kMostBouts);
+        Globals::gLoadInvestigationByFileOpenDilog = investigation;
+        Globals::gLoadLevelByFileOpenDilog = level;
+        playtest::RunMonkey(m_driver, 8, seed * kMostBouts + bout);
         Settle(6);
+
+        // The monkey may have ended the level, or left a dialog open.
         const GameBoard* table = playtest::ActiveTable();
-        if (table && playtest::AcceptsInput(*table)) {
-            ASSERT_THAT(playtest::FindTableFaults(*table), testing::IsEmpty());
-        }
+        if (!table || !playtest::AcceptsInput(*table)) continue;
+        ASSERT_THAT(playtest::FindTableFaults(*table), testing::IsEmpty());
+        ++checks;
     }
 }
 

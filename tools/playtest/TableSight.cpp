@@ -17,7 +17,8 @@
 namespace playtest {
 namespace {
 
-constexpr float kFaintestCard = 0.5f;
+/// Cards beyond the edge of a wide table are pale, but not this pale.
+constexpr float kFaintestCard = 0.3f;
 constexpr float kFurthestFromPlace = 5;
 
 template <class T>
