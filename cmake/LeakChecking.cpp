@@ -1,5 +1,4 @@
 // Keeps the leak checker's eyes on our own code.
-#ifdef __SANITIZE_ADDRESS__
 
 /// A graphics driver that stays loaded keeps its tables reachable; unloaded, they would all count as leaks.
 extern "C" int dlclose(void*) {
@@ -10,5 +9,3 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
-
-#endif
