@@ -154,7 +154,8 @@ void Deck::ChangeUpperCardNameSuitAndImage(std::string_view nameAndSuit) {
 }
 
 void Deck::RenameOpenCard(std::string_view nameAndSuit) {
-    SetUpperCardName(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit), CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit));
+    SetUpperCardName(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit),
+                     CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit));
 }
 
 void Deck::SetUpperCardName(std::string_view name, std::string_view suit) {

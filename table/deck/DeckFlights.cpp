@@ -158,7 +158,8 @@ Card& Deck::MakeFlyingCard(std::string_view nameAndSuit) {
     object.SetLocalPosition({kOpenCardX, 0});
     Card& card = *object.Get<Card>();
     card.Init(m_gameBoard);
-    card.SetCardNameAndSuit(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit), CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit), 0, false);
+    card.SetCardNameAndSuit(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit),
+                            CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit), 0, false);
     card.ChangeCardImageToOpened();
     card.DisablePhisicsForRaycast();
     card.SetCardImageColor(1, false, false);

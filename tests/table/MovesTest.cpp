@@ -1,7 +1,7 @@
-#include "table/lockers/CardLocker.h"
 #include "table/cards/Card.h"
 #include "table/deck/Deck.h"
 #include "table/deck/DeckCard.h"
+#include "table/lockers/CardLocker.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -139,8 +139,10 @@ TEST_F(MovesTest, AWideTableScrollsAsItsLeftEndIsClearedAndBackOnUndo) {
     EXPECT_TRUE(Table().m_scrollBoardScrollFinish);
     EXPECT_NEAR(far.GetObject().WorldPosition().x, -FindCard("king_clubs")->GetObject().WorldPosition().x, 2);
 
+    Profile().ChangeBoosterCount("undo", 1);
     m_driver.Tap("button_undo");
     Settle();
+    ASSERT_TRUE(FindCard("5_hearts"));
     EXPECT_NEAR(FindCard("5_hearts")->GetObject().WorldPosition().x, nearPlace.x, 2);
     EXPECT_FALSE(far.m_opened);
 }

@@ -44,9 +44,9 @@ protected:
                            locker ? locker->m_name : "", locker ? locker->m_health : 0)));
         }
         std::ranges::sort(facts);
-        facts.push_back(testing::PrintToString(std::tuple(OpenCard(), TableDeck().m_wasUpperCardNamesAndSuits,
-                                                          TableDeck().m_deckCards.size(),
-                                                          Table().m_comboBar->m_countNow)));
+        facts.push_back(
+            testing::PrintToString(std::tuple(OpenCard(), TableDeck().m_wasUpperCardNamesAndSuits,
+                                              TableDeck().m_deckCards.size(), Table().m_comboBar->m_countNow)));
         return facts;
     }
 
