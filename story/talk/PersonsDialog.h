@@ -47,6 +47,7 @@ private:
 
     void CreatePersons(engine::Object* layer);
     static void PutOnSide(PersonSettings& person, PersonPositionInDialog side);
+    static void FaceInward(PersonSettings& person);
     PersonSettings* FindPerson(Persons person) const;
 
     // The phrases (PersonsDialog.cpp)
@@ -57,13 +58,13 @@ private:
     void TypeText();
     /// Returns true when the conversation is over.
     bool EnableNextPhrase(bool incrementPhraseId);
-    void ShowTitleCard(const DialogPhrase& phrase);
+    void ShowTitleCard();
     void ShowSpokenPhrase(const DialogPhrase& phrase);
-    void LoadText(const DialogPhrase& phrase, const PersonSettings* speaker);
+    void LoadText(const PersonSettings* speaker);
     /// Returns how long the stage takes to clear for the newcomer.
     float ChangeSpeaker(PersonSettings* speaker, PersonPositionInDialog position);
-    void PlayEmotion(const DialogPhrase& phrase, bool isNewSpeaker);
-    void ShowInBubble(DialogBubbleHelper* bubble, float delay);
+    void PlayEmotion(const PersonSettings& speaker, const DialogPhrase& phrase, bool isNewSpeaker) const;
+    void ShowInBubble(const PersonSettings* speaker, float delay);
     DialogBubbleHelper* BubbleOf(const PersonSettings* speaker) const;
 
     /// In order of first appearance.
