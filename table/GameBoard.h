@@ -317,8 +317,6 @@ private:
     /// Returns the time that the card's flight takes.
     float ClickOnRightCard(Card& card, float startFlyDelay, bool startLockerDeleteEffect);
     void ClickOnRightCardWithLocker(Card& card);
-    /// For the rules only; the picture stays.
-    void RenameOpenCard(std::string_view nameAndSuit);
     void MakeSecondRopeCardAction(Card& other);
     void MakeClickOnRopeCardInQueueAction();
     bool IsCardFree(const Card& card, bool prevTurn) const;

@@ -14,7 +14,6 @@
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
 #include "table/deck/Deck.h"
-#include "table/deck/DeckCard.h"
 #include "table/hud/AdditionalGameboardTask.h"
 #include "table/hud/ComboBar.h"
 #include "table/lockers/CardLocker.h"
@@ -148,7 +147,7 @@ void GameBoard::TakeCard(Card& card) {
     if (tied) {
         // The player may already play on the second card, though it has yet to leave the table.
         m_firstRopeCardNameAndSuit = card.NameAndSuit();
-        RenameOpenCard(tied->NameAndSuit());
+        m_deck->RenameOpenCard(tied->NameAndSuit());
         m_ropeCardInClickQueueDelay = flightTime;
     }
     OpenUpperCards(true, false);
@@ -207,13 +206,6 @@ void GameBoard::RemoveLockerFromCard(Card* card) {
     if (Globals::gLevelTesterInfo.m_active) Globals::gLevelTesterInfo.m_needWaitMakeTestTurnTime = kTesterWaitForLocker;
 }
 
-void GameBoard::RenameOpenCard(std::string_view nameAndSuit) {
-    DeckCard& openCard = *m_deck->m_upperCard;
-    openCard.SetSuitAndName(nameAndSuit, false);
-    m_deck->m_upperCardName = openCard.m_name;
-    m_deck->m_upperCardSuit = openCard.m_suit;
-}
-
 void GameBoard::MakeSecondRopeCardAction(Card& other) {
     other.m_attachedLocker->GetRope()->DecreaseRopeLength(false);
     other.m_attachedLocker = nullptr;
@@ -236,7 +228,7 @@ void GameBoard::MakeClickOnRopeCardInQueueAction() {
     card->m_canApplayMouseClick = true;
     card->m_canBeRocketsTarget = m_ropeCardWasRocketsTarget;
     // The history and the undo record are to name the card that this one really lands on.
-    RenameOpenCard(m_firstRopeCardNameAndSuit);
+    m_deck->RenameOpenCard(m_firstRopeCardNameAndSuit);
     PlayCard(*card, true);
 }
 

@@ -9,7 +9,6 @@
 #include "core/util/Motion.h"
 #include "core/util/Numbers.h"
 #include "engine/animation/Animator.h"
-#include "engine/resources/Resources.h"
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
 #include "table/deck/Deck.h"
@@ -17,7 +16,6 @@
 #include "table/hud/AdditionalGameboardTask.h"
 #include "table/hud/ComboBar.h"
 #include "table/lockers/CardLocker.h"
-#include "table/rules/CardRules.h"
 #include "table/undo/BoosterPrices.h"
 
 using namespace CommonFunctions;
@@ -175,7 +173,7 @@ void GameBoard::UndoDeckTurn(const UndoInfo& undoInfo) {
 
 void GameBoard::PutOpenCardBackOnPile(std::string_view openCard, std::string_view cardBefore) {
     // After a dropped record another card may be showing than the one that came from the pile.
-    RenameOpenCard(openCard);
+    m_deck->RenameOpenCard(openCard);
     m_deck->UndoOpenDeckCard(cardBefore);
     if (m_endTurnButton->IsActive()) HideEndTurnButton();
 }
@@ -305,16 +303,7 @@ void GameBoard::RestoreSafe(Card& card, CardLocker& safe, const UndoInfo& undoIn
 }
 
 void GameBoard::ReturnDeckCardFromCardWithAttachedLocker(Card& card, const std::string& cardNameAndSuit) {
-    Object& flying = engine::Instantiate(Card::kTemplate, &m_deck->GetObject());
-    Card& face = *flying.Get<Card>();
-    face.Init(this);
-    face.SetCardNameAndSuit(GetCardNameByNameAndSuit(cardNameAndSuit), GetCardSuitByNameAndSuit(cardNameAndSuit), 0,
-                            false);
-    face.ChangeCardImageToOpened();
-    face.SetCardImageColor(1, false, false);
-    face.SetTrigger("stay_opened");
-    face.DisablePhisicsForRaycast();
-    face.DisableOverrideSorting();
+    Object& flying = m_deck->MakeFlyingCard(cardNameAndSuit).GetObject();
     flying.SetWorldPosition(card.GetObject().WorldPosition());
     flying.SetLocalScale(card.GetObject().LocalScale());
     flying.SetLocalRotation(card.GetObject().LocalRotation());

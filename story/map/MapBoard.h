@@ -2,9 +2,31 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board/BaseBoard.h"
 #include "core/board/HudPlaces.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class ActionPoint;
+class InvestigationBookSettings;
+class InvestigationProgressInfo;
+class InvestigationSceneSettings;
+class ScenePresentation;
+
+namespace Globals {
+
+/// A debug switch: action points cost nothing.
+inline bool& gStoryMode = PerRun(false);
+/// Until the curtain has first risen on the map.
+inline bool& gMapBoardFirstStartCount = PerRun(true);
+/// A hidden copy of the point that was tapped last.
+inline engine::Ref<ActionPoint>& gActiveActionPoint = PerRun<engine::Ref<ActionPoint>>();
+
+}  // namespace Globals
 
 /// The story screen, and the home of the HUD whose coins and stars the other boards borrow.
 ///
@@ -23,6 +45,45 @@ public:
     void Update() override;
     void LateUpdate() override;
 
+    // The story scene and its scrolling background (MapBoardScene.cpp)
+
+    std::vector<ActionPoint*> GetEnabledOnSceneActionPoints() const;
+    void SaveActiveSceneState();
+    /// Takes one "object|trigger".
+    void MakeActionPointBackAnim(std::string_view objAndAnimName, bool inOneFrame);
+    /// Takes any number of them, joined by "_".
+    void MakeActionPointAnimAction(std::string_view backAnim, bool inOneFrame = false);
+    void LockScrollBack();
+    void UnlockScrollBack();
+    /// False when the background stays where it is.
+    bool MoveBackToTheCenteredAPPositions(bool smooth);
+
+    // Action points, and the stars spent on them (MapBoardPoints.cpp)
+
+    void HideActionPoints(bool smooth, bool hidePlayButton);
+    void ShowActionPointsAndPersonsOnBack(float showPersonsDelay, float showActionPointsDelay);
+    /// True when the pointer is on an available point, which is then paid for.
+    bool CheckClickOnActionPoint();
+    /// Completes the point that has been paid for, if there is one.
+    bool ApplayLevelWinIfNeed(bool playNewActionPointShowAnim);
+    void InitStarsCountForCompleteNAP();
+
+    // Title cards, conversations and the way from scene to scene (MapBoardStory.cpp)
+
+    bool IsShouldStartScenePresentationStartScene() const;
+    bool IsShouldStartPersonDialogOnStartScene() const;
+    void StartScenePresentation(int textId, int timeId, bool fromPersonsDialog, float showDelay);
+    bool CheckIfNeedTransfertToNextScene();
+    void ResetProgress();
+
+    // The end of a chapter (MapBoardChapter.cpp)
+
+    /// Its gift is still to be taken.
+    bool IsChapterFull() const;
+    void CreateEndChapterDialogOrGiftDialogIfNeed();
+    void StartFlyGiftFromHudToCenter(float delay);
+    void StartFlyTournamentGiftToCenter(engine::Object& giftBox, float delay, int tournamentPlace);
+
     // The HUD (MapBoardHud.cpp)
 
     engine::Object& MapHudLayer() const { return *m_hudLayer; }
@@ -32,6 +93,8 @@ public:
                  bool hideOptionalButtons);
     void HideUnactiveBoardHud(bool smooth) override;
     void ShowHudAndActionPointsAfterDialog(float showPersonsDelay);
+    void HideHudAndActionPointsBeforeDialog(bool dialogAfterItemEndFly);
+    void UpdateInvestigationProgressText(bool smooth = false);
     void ShowStarsElement(float showDelay);
     void HideHudElementsWhenCreatedStoredialog() override;
     void ReturnHudElementsWhenCreatedStoredialog() override;
@@ -84,7 +147,17 @@ public:
     /// A level is starting, so closing dialogs must not bring the play button and the points back.
     bool m_noNeedShowPlayAndAPOnCloseDialog = false;
 
+    /// None in the cat's room.
+    engine::Ref<InvestigationSceneSettings> m_activeInvestigation;
+    /// None past the last investigation.
+    engine::Ref<const InvestigationBookSettings> m_bookSettings;
+    bool m_comingSoonScene = false;
+    /// The title card on the screen.
+    engine::Ref<ScenePresentation> m_scenePresentation;
+    float m_timeWithoutScenePresentation = 0;
+
     engine::Ref<engine::Object> m_buttonPlay;
+    engine::Ref<engine::Object> m_afterBackLayer;
 
     // Places that conversations and dialogs attach to.
     engine::Ref<engine::Object> m_scenePresentationDummy;
@@ -108,7 +181,6 @@ private:
 
     engine::Ref<engine::Camera> m_backCamera;
     engine::Ref<engine::Object> m_backLayer;
-    engine::Ref<engine::Object> m_afterBackLayer;
     engine::Ref<engine::Object> m_hudLayer;
     engine::Ref<engine::Object> m_gameBoardHudLayer;
     engine::Ref<engine::Object> m_backScrollRoot;

@@ -153,6 +153,11 @@ void Deck::ChangeUpperCardNameSuitAndImage(std::string_view nameAndSuit) {
                                     CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit));
 }
 
+void Deck::RenameOpenCard(std::string_view nameAndSuit) {
+    SetUpperCardName(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit),
+                     CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit));
+}
+
 void Deck::SetUpperCardName(std::string_view name, std::string_view suit) {
     m_upperCard->m_name = m_upperCardName = name;
     m_upperCard->m_suit = m_upperCardSuit = suit;

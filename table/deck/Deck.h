@@ -45,6 +45,8 @@ public:
     /// Holds at once and for good: pile cards that are still turning over are dropped.
     void ChangeUpperCardNameSuitAndImage(std::string_view name, std::string_view suit);
     void ChangeUpperCardNameSuitAndImage(std::string_view nameAndSuit);
+    /// For the rules only; the picture stays.
+    void RenameOpenCard(std::string_view nameAndSuit);
     /// Such as "7_clubs".
     std::string UpperCardNameAndSuit() const { return m_upperCardName + "_" + m_upperCardSuit; }
     /// An empty string stands for the open card.
@@ -66,6 +68,8 @@ public:
     bool IsHitPlayingOut() const { return m_hitsPlayingOut > 0; }
     /// Leaves the history as it is.
     void AddJockerToUpperCard(engine::Vec2 fromPos);
+    /// A card on top of the open card that is only there to be seen flying.
+    Card& MakeFlyingCard(std::string_view nameAndSuit);
     int GetFlyedToDeckCardsCount() const { return static_cast<int>(m_flayedToDeckCards.size()); }
 
     /// Hidden until the first opening.
@@ -100,7 +104,6 @@ private:
     /// Hides a card that has left the table, where undo will find it.
     void PutAway(Card& card);
     Card* TakeOpenCardOutOfTheAir();
-    Card& MakeCopyOfOpenCard();
     void UncoverPreviousCard();
     void FlyToAttachedLockerOnBoardFinish(Card& flyFromDeckCard, Card* card);
 

@@ -10,6 +10,7 @@
 #include "table/deck/Deck.h"
 #include "table/deck/DeckCard.h"
 #include "table/lockers/CardLocker.h"
+#include "table/rules/CardRules.h"
 #include "table/undo/UndoInfo.h"
 
 namespace {
@@ -118,7 +119,7 @@ void Deck::PutAway(Card& card) {
 void Deck::FlyToAttachedLockerOnBoard(Card* cardToFly) {
     if (!myassert(cardToFly, "no card to hit")) return;
     Card* inTheAir = TakeOpenCardOutOfTheAir();
-    Card& thrown = inTheAir ? *inTheAir : MakeCopyOfOpenCard();
+    Card& thrown = inTheAir ? *inTheAir : MakeFlyingCard(UpperCardNameAndSuit());
     engine::Object& object = thrown.GetObject();
 
     ++m_hitsPlayingOut;
@@ -152,12 +153,13 @@ Card* Deck::TakeOpenCardOutOfTheAir() {
     return card;
 }
 
-Card& Deck::MakeCopyOfOpenCard() {
+Card& Deck::MakeFlyingCard(std::string_view nameAndSuit) {
     engine::Object& object = engine::Instantiate(Card::kTemplate, &GetObject());
     object.SetLocalPosition({kOpenCardX, 0});
     Card& card = *object.Get<Card>();
     card.Init(m_gameBoard);
-    card.SetCardNameAndSuit(m_upperCardName, m_upperCardSuit, 0, false);
+    card.SetCardNameAndSuit(CommonFunctions::GetCardNameByNameAndSuit(nameAndSuit),
+                            CommonFunctions::GetCardSuitByNameAndSuit(nameAndSuit), 0, false);
     card.ChangeCardImageToOpened();
     card.DisablePhisicsForRaycast();
     card.SetCardImageColor(1, false, false);
