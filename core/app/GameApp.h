@@ -19,10 +19,13 @@ class Template;
 
 class AdvertisingManager;
 class BaseBoard;
+class ChapterGiftDialog;
 class Dialog;
+class EndChapterDialog;
 class ExitToMapDialog;
 class GameBoard;
 class GameTextManager;
+class InvestigationBookDialog;
 class LevelStartDialog;
 class LoadingBoard;
 class LoseDialog;
@@ -101,6 +104,10 @@ public:
     /// Records the win, unless the level was loaded out of turn. The dialog takes the deck's cards over.
     WinDialog* CreateWinDialog(bool loadedByFileOpenDialog, const std::vector<engine::Ref<engine::Object>>& deckCards,
                                bool wasDecreasedHeartsOnStart);
+    InvestigationBookDialog* CreateInvestigationBookDialog();
+    EndChapterDialog* CreateEndChapterDialog();
+    /// The dialog takes the box over. The place is -1 for a gift that is not a tournament's.
+    ChapterGiftDialog* CreateChapterGiftBoxDialog(engine::Object& giftBox, int tournamentPlace);
     LoseDialog* CreateLevelLoseDialog(int buy5CardsCost);
     ExitToMapDialog* CreateExitToMapDialog();
     SelectLangDialog* CreateSelectLangDialog();

@@ -6,6 +6,9 @@
 #include "dialogs/level/LoseDialog.h"
 #include "dialogs/level/WinDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
+#include "story/book/InvestigationBookDialog.h"
+#include "story/chapter/ChapterGiftDialog.h"
+#include "story/chapter/EndChapterDialog.h"
 
 namespace {
 
@@ -30,6 +33,18 @@ WinDialog* GameApp::CreateWinDialog(bool loadedByFileOpenDialog,
         Globals::gInTamagochiMode ? m_user->LevelWinInTamagochiMode(true) : m_user->LevelWinInStarMode(true);
     }
     return InitDialog<WinDialog>(CreateDialog("win_dialog"), deckCards, wasDecreasedHeartsOnStart);
+}
+
+InvestigationBookDialog* GameApp::CreateInvestigationBookDialog() {
+    return InitDialog<InvestigationBookDialog>(CreateDialog("investigation_book_dialog"));
+}
+
+EndChapterDialog* GameApp::CreateEndChapterDialog() {
+    return InitDialog<EndChapterDialog>(CreateDialog("end_chapter_dialog"));
+}
+
+ChapterGiftDialog* GameApp::CreateChapterGiftBoxDialog(engine::Object& giftBox, int tournamentPlace) {
+    return InitDialog<ChapterGiftDialog>(CreateDialog("chapter_gift_dialog"), giftBox, tournamentPlace);
 }
 
 LoseDialog* GameApp::CreateLevelLoseDialog(int buy5CardsCost) {

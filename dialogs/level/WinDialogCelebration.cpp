@@ -2,6 +2,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
+#include "core/ui/ArcHeader.h"
 #include "core/ui/MoveBlinkObj.h"
 #include "core/util/Assert.h"
 #include "core/util/Particles.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kHeaderText = 22;
 constexpr float kHeaderHeight = 370;
-constexpr float kLetterStep = 0.1f;
-constexpr float kLetterSpeedSpread = 0.15f;
 
 constexpr float kCelebrationTime = 1;
 constexpr float kCoinSettleTime = 0.8f;
@@ -68,19 +67,8 @@ void WinDialog::AllCardsEndFlyToCoin() {
 }
 
 void WinDialog::ShowHeader() {
-    Object& header = App().CreateTextBySymbols(App().GetGameText(kHeaderText));
-    m_headerTextObj = &header;
-    header.SetParent(&GetObject(), engine::Keep::Local);
-    header.SetLocalPosition({0, kHeaderHeight});
-    App().SetObjectsOnCircleArc(header, m_showAdPanel->GetObject().WorldPosition());
-
-    float delay = 0;
-    for (const Object* letter : header.Children()) {
-        auto* animator = letter->Get<engine::Animator>();
-        animator->SetSpeed(Random().Float(1 - kLetterSpeedSpread, 1 + kLetterSpeedSpread));
-        animator->After(delay, [animator] { animator->SetTrigger("show"); });
-        delay += kLetterStep;
-    }
+    m_headerTextObj =
+        &ShowArcHeader(kHeaderText, GetObject(), kHeaderHeight, m_showAdPanel->GetObject().WorldPosition());
 }
 
 void WinDialog::SettleCoin() {

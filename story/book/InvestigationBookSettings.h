@@ -30,6 +30,8 @@ public:
     bool IsLastSceneInInvestigation() const;
     /// Counted from 1.
     int GetChapterIdBySceneId(int sceneId) const;
+    /// The index counts from 0.
+    std::vector<int> ScenesOfChapter(int index) const;
 
     int m_textId = -1;
     int m_descriptionTextId = -1;
@@ -39,7 +41,6 @@ public:
     int m_investigationId = -1;
 
 private:
-    std::vector<int> ScenesOfChapter(int index) const;
     const InvestigationBookShapterSettings* FindActiveChapter() const;
 };
 
