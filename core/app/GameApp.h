@@ -30,6 +30,10 @@ class LevelStartDialog;
 class LoadingBoard;
 class LoseDialog;
 class MapBoard;
+class MoreGamesDialog;
+class NoInternetDialog;
+class NotEnoughtStarsDialog;
+class RateDialog;
 class SelectLangDialog;
 class TamagochiCatBoard;
 class User;
@@ -110,6 +114,10 @@ public:
     ChapterGiftDialog* CreateChapterGiftBoxDialog(engine::Object& giftBox, int tournamentPlace);
     LoseDialog* CreateLevelLoseDialog(int buy5CardsCost);
     ExitToMapDialog* CreateExitToMapDialog();
+    MoreGamesDialog* CreateMoreGamesDialog();
+    NoInternetDialog* CreateNoInternetDialog();
+    NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
+    RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
 
     // Texts (GameAppTexts.cpp)

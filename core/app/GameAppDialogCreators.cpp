@@ -5,6 +5,10 @@
 #include "dialogs/level/LevelStartDialog.h"
 #include "dialogs/level/LoseDialog.h"
 #include "dialogs/level/WinDialog.h"
+#include "dialogs/small/MoreGamesDialog.h"
+#include "dialogs/small/NoInternetDialog.h"
+#include "dialogs/small/NotEnoughtStarsDialog.h"
+#include "dialogs/small/RateDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
@@ -53,6 +57,22 @@ LoseDialog* GameApp::CreateLevelLoseDialog(int buy5CardsCost) {
 
 ExitToMapDialog* GameApp::CreateExitToMapDialog() {
     return InitDialog<ExitToMapDialog>(CreateDialog("exit_to_map_dialog"));
+}
+
+MoreGamesDialog* GameApp::CreateMoreGamesDialog() {
+    return InitDialog<MoreGamesDialog>(CreateDialog("more_games_dialog"));
+}
+
+NoInternetDialog* GameApp::CreateNoInternetDialog() {
+    return InitDialog<NoInternetDialog>(CreateDialog("no_internet_dialog"));
+}
+
+NotEnoughtStarsDialog* GameApp::CreateNotEnoughtStarsDialog() {
+    return InitDialog<NotEnoughtStarsDialog>(CreateDialog("not_enoght_stars_dialog"));
+}
+
+RateDialog* GameApp::CreateRateDialog() {
+    return InitDialog<RateDialog>(CreateDialog("rate_dialog"));
 }
 
 SelectLangDialog* GameApp::CreateSelectLangDialog() {

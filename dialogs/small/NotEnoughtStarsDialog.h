@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/dialog/Dialog.h"
+#include "story/map/BorrowedPlayButton.h"
+
+/// Explains that stars are won at the card table, and offers the map's play button.
+///
+/// Fields: closeButton.
+class NotEnoughtStarsDialog : public Dialog {
+public:
+    static void Describe(engine::Fields<NotEnoughtStarsDialog>& fields);
+    NotEnoughtStarsDialog() : Dialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG) {}
+
+    void Init();
+    void HandleButtonPress(engine::Object& gameObj) override;
+    /// Always at once.
+    void Close(float delay) override;
+    void BeforeDestroyFunc() override;
+
+private:
+    engine::Ref<engine::Object> m_closeButton;
+    BorrowedPlayButton m_buttonPlay;
+};
