@@ -4,10 +4,12 @@
 #include <array>
 
 #include "core/app/GameApp.h"
+#include "platform/Storage.h"
 #include "table/GameBoard.h"
 #include "table/level/LevelChoice.h"
 #include "table/level/LevelFile.h"
 #include "tests/support/Paths.h"
+#include "tests/support/QuietPlayer.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/TableSight.h"
 #include "tools/playtest/bot/Bot.h"
@@ -44,7 +46,9 @@ void ChooseCrowdedLevel() {
 struct CrowdedTable {
     CrowdedTable() {
         driver.Device().SetResource(GetLevelPath(kInvestigation, kLevel) + ".xml", CrowdedLevel());
-        driver.Frame();
+        driver.Device().GetStore().Set("save_xml", QuietPlayer::SaveXml());
+        // The map forgets a chosen level as it becomes active.
+        driver.WaitUntil([] { return !App().IsTransfertTo() && !App().m_globalFade->IsActive(); });
         ChooseCrowdedLevel();
         playtest::bot::PlayToTable(driver);
     }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, F9, F12, Grave };
 
 /// Something the player did. The mouse's first button and the first finger are the same pointer.
 struct InputEvent {

@@ -51,6 +51,7 @@ void GameApp::ActivateHomeBoard() {
     m_tamagochiCatBoard->InitHudElementsInitialPositions();
 
     HomeBoard().SetBoardActive(kFirstUnfadeDelay, true);
+    if (Globals::gInTamagochiMode) m_mapBoard->HideActionPoints(false, !m_tamagochiCatBoard->m_activeBoard);
 
     for (BaseBoard* board : std::initializer_list<BaseBoard*>{m_gameBoard, m_tamagochiCatBoard, m_mapBoard}) {
         if (!board->m_activeBoard) board->HideUnactiveBoardHud(false);

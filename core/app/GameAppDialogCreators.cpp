@@ -13,6 +13,7 @@
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
+#include "story/map/MapBoard.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ T* InitDialog(engine::Object& opened, Args&&... args) {
 }  // namespace
 
 LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDrawName, float delay) {
+    if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->InitStarsCountForCompleteNAP();
     return InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
 }
 

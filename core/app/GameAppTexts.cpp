@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "story/map/MapBoard.h"
+#include "story/scene/ActionPoint.h"
 
 std::string GameApp::GetGameText(int textId, bool canApplayArabianFix) const {
     return m_gameTextManager->GetGameText(textId, canApplayArabianFix);
@@ -41,8 +42,10 @@ void GameApp::GameLangWasChanged(std::string_view newLangPostfix) {
     m_gameTextManager = std::make_unique<GameTextManager>();
 
     for (StringGetter* getter : engine::Scene().FindAll<StringGetter>()) getter->LoadText();
+    for (ActionPoint* point : engine::Scene().FindAll<ActionPoint>()) point->UpdateTexts();
     for (IranFontChanger* changer : engine::Scene().FindAll<IranFontChanger>()) changer->TryChangeFontIfNeed();
     if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->SetPlayButtonTextAndWidth(false, false);
+    if (m_mapBoard) m_mapBoard->UpdateInvestigationProgressText();
 }
 
 void GameApp::FindAndMarkAllTextsWithoutFontChanger() {

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Ui.h"
+#include "story/talk/PersonsDialog.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ bool IsFadedOut(const engine::Object& button) {
 }
 
 }  // namespace
+
+BaseBoard::BaseBoard(BoardType type) : m_type(type) {}
+
+BaseBoard::~BaseBoard() = default;
 
 void BaseBoard::Describe(engine::Fields<BaseBoard>& fields) {
     fields.Add("backRoot", &BaseBoard::m_backRoot)
@@ -56,6 +61,11 @@ void BaseBoard::Update() {
     if (!m_activeBoard) return;
     ++m_updateCnt;
     UpdateIgnoreInputTime();
+    if (m_activePersonsDialog) m_activePersonsDialog->Update();
+}
+
+void BaseBoard::StartPersonsDialog(const PersonsDialogInfo& dialogInfo) {
+    m_activePersonsDialog = std::make_unique<PersonsDialog>(dialogInfo);
 }
 
 void BaseBoard::FixedUpdate() {

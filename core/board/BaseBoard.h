@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Template;
 }  // namespace engine
 
 class Dialog;
+class PersonsDialog;
+class PersonsDialogInfo;
 
 enum class BoardType { BASE_BOARD, LOADING_BOARD, MAP_BOARD, GAME_BOARD, TAMAGOCHI_CAT_BOARD };
 
@@ -29,7 +32,8 @@ inline engine::Ref<engine::Object>& gBluredBackObj = PerRun<engine::Ref<engine::
 class BaseBoard : public ButtonHost {
 public:
     static void Describe(engine::Fields<BaseBoard>& fields);
-    explicit BaseBoard(BoardType type = BoardType::BASE_BOARD) : m_type(type) {}
+    explicit BaseBoard(BoardType type = BoardType::BASE_BOARD);
+    ~BaseBoard() override;
 
     // Life and input (BaseBoard.cpp)
 
@@ -44,6 +48,7 @@ public:
     void ButtonPress() override;
     /// Never shortens the time.
     void SetIgnoreMouseInputTime(float time);
+    virtual void StartPersonsDialog(const PersonsDialogInfo& dialogInfo);
     void BlockRaycastLayers();
     void UnblockRaycastLayers();
     static const engine::Template* GetUniversalWinDialogItem();
@@ -95,6 +100,8 @@ public:
                                       engine::Object& musicButton);
     static bool IsClickFarFromOptionButtons(std::initializer_list<const engine::Object*> buttons);
 
+    /// The conversation that is running.
+    std::unique_ptr<PersonsDialog> m_activePersonsDialog;
     bool m_activeBoard = false;
     bool m_inited = false;
     bool m_wasGlobalFadeUnfade = false;

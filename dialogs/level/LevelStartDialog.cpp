@@ -130,6 +130,7 @@ void LevelStartDialog::Play() {
         AnalyticsRealization::CustomEvent(Globals::gInTamagochiMode ? "start_tamagochi_level_from_map"
                                                                     : "start_level_from_map");
     }
+    map.LockScrollBack();
     map.m_noNeedShowPlayAndAPOnCloseDialog = true;
     Close(0);
     After(kLevelStartDelay, [this] {

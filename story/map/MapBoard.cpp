@@ -6,6 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/templates/Fields.h"
+#include "engine/ui/ScrollView.h"
+#include "story/book/InvestigationBookSettings.h"
+#include "story/map/InvestigationProgressInfo.h"
+#include "story/scene/InvestigationSceneSettings.h"
+#include "table/level/LevelChoice.h"
 
 namespace {
 
@@ -46,7 +51,17 @@ void MapBoard::Describe(engine::Fields<MapBoard>& fields) {
         .Add("buttonSound", &MapBoard::m_buttonSound)
         .Add("buttonMusic", &MapBoard::m_buttonMusic)
         .Add("buttonLang", &MapBoard::m_buttonLang)
-        .Add("appVersionTextLabel", &MapBoard::m_appVersionTextLabel);
+        .Add("appVersionTextLabel", &MapBoard::m_appVersionTextLabel)
+        .Add("backScrollGraphicRaycaster", &MapBoard::m_backScrollGraphicRaycaster)
+        .Add("buttonSkipDialog", &MapBoard::m_buttonSkipDialog)
+        .Add("investigationProgressObj", &MapBoard::m_investigationProgressObj)
+        .Add("investigationProgressInfo", &MapBoard::m_investigationProgressInfo)
+        .Add("loadLevelButton", &MapBoard::m_loadLevelButton)
+        .Add("loadSceneButton", &MapBoard::m_loadSceneButton)
+        .Add("storyModeButton", &MapBoard::m_storyModeButton)
+        .Add("passSceneButton", &MapBoard::m_passSceneButton)
+        .Add("resetProgressButton", &MapBoard::m_resetProgressButton)
+        .Add("addCoinsAndBoostersButton", &MapBoard::m_addCoinsAndBoostersButton);
 }
 
 void MapBoard::OnCreate() {
@@ -55,6 +70,7 @@ void MapBoard::OnCreate() {
     // A star that was in flight went with the last scene.
     Profile().m_flyStarsCount = 0;
     InitButtons();
+    LoadActiveScene();
     m_layersToBlockRaycast.insert(m_layersToBlockRaycast.end(), {m_hudLayer, m_gameBoardHudLayer});
 }
 
@@ -66,6 +82,7 @@ void MapBoard::Init() {
     BaseInitAction(m_backCamera);
     BaseBoard::Init();
     UpdateSoundMusicButtonsBtn(*m_buttonSound, *m_buttonMusic);
+    UpdateInvestigationProgressText();
     App().HideTransferScreen(true);
 }
 
@@ -82,22 +99,31 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     Globals::gInTamagochiMode = false;
     SetIgnoreMouseInputTime(kIgnoreTimeAfterActivation);
     BaseBoard::SetBoardActive(fadeUnfadeDelay, firstSceneAfterLoad);
+    Globals::gLoadLevelByFileOpenDilog = Globals::gLoadInvestigationByFileOpenDilog = -1;
+    m_bookSettings = CommonFunctions::GetInvestigationBookSettings(Profile().GetActiveInvestigationId());
 
     if (firstSceneAfterLoad) {
         m_dialogsLayerFadeImageObj->Get<engine::Graphic>()->SetColor(engine::Color::Gray(1, 0));
         m_dialogsLayerFadeImageObj->SetActive(false);
     }
     Init();
+    ForgetActiveActionPoint();
     UpdateHudTexts(false);
     After(fadeUnfadeDelay, [this] { GlobalFadeUnfadeFinished(); });
+    if (IsSceneOpeningDue()) HideHud(false, true, true, true, true);
 }
 
 void MapBoard::Update() {
-    if (!m_activeBoard || m_hudElementInitialPositions.IsEmpty() || Globals::gInTamagochiMode) return;
+    if (!m_activeBoard || m_hudElementInitialPositions.IsEmpty()) return;
+    if (m_activeInvestigation) m_activeInvestigation->UpdateFromBoard();
+    if (Globals::gInTamagochiMode) return;
     BaseBoard::Update();
     if (++m_updatesCntAfterLoadingScene % kFramesBetweenHudRefreshes == 0) UpdateHudTexts(false);
+    UpdateMouseInput();
+    UpdateKeyboardInput();
     CloseOptionsOnClickElsewhere();
     UpdateDelayedButtonPress();
+    UpdateStory();
 }
 
 void MapBoard::LateUpdate() {

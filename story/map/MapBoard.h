@@ -44,6 +44,7 @@ public:
     void SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) override;
     void Update() override;
     void LateUpdate() override;
+    bool IsInputIgnored() const override { return BaseBoard::IsInputIgnored() || m_giftUnderWay; }
 
     // The story scene and its scrolling background (MapBoardScene.cpp)
 
@@ -70,9 +71,11 @@ public:
 
     // Title cards, conversations and the way from scene to scene (MapBoardStory.cpp)
 
+    void GlobalFadeUnfadeFinished() override;
     bool IsShouldStartScenePresentationStartScene() const;
     bool IsShouldStartPersonDialogOnStartScene() const;
     void StartScenePresentation(int textId, int timeId, bool fromPersonsDialog, float showDelay);
+    void StartPersonsDialog(const PersonsDialogInfo& dialogInfo) override;
     bool CheckIfNeedTransfertToNextScene();
     void ResetProgress();
 
@@ -83,6 +86,7 @@ public:
     void CreateEndChapterDialogOrGiftDialogIfNeed();
     void StartFlyGiftFromHudToCenter(float delay);
     void StartFlyTournamentGiftToCenter(engine::Object& giftBox, float delay, int tournamentPlace);
+    void ChapterGiftDialogClosed() override;
 
     // The HUD (MapBoardHud.cpp)
 
@@ -168,6 +172,41 @@ public:
     engine::Ref<engine::Object> m_buttonPlayDummyPosObj;
 
 private:
+    void LoadActiveScene();
+    void RestoreScene();
+    void InitBackScrollRootSize();
+    void KeepBackOnScreen();
+    bool IsAllAppInPrefferedBounds(const std::vector<ActionPoint*>& apList) const;
+
+    void ScaleComingSoonBubble(float scale, bool smooth);
+    static void ForgetActiveActionPoint();
+    void SpendStars(int uid, int cost, engine::Vec2 target);
+    void OpenNotEnoughStarsDialog();
+    /// Returns how long the flight takes.
+    float StartFlyStarToActionPoint(engine::Vec2 flyPos);
+    void SpawnItemAfterActionPointCompleted(const ActionPoint& actionPoint,
+                                            const PersonsDialogInfo* dialogAfterItemEndFly);
+
+    void UpdateStory();
+    void UpdateMouseInput();
+    bool IsSceneOpeningDue() const;
+    bool CheckIfNeedScenePresentationOnStartScene();
+    void EndScenePresentation();
+    /// With none due, it moves on from a finished scene.
+    bool CheckIfNeedPersonsDialogOnStartScene();
+    void EndConversation();
+    void RemovePersonsDialog();
+
+    void FlyGiftToCenter(engine::Object& gift, int tournamentPlace);
+
+    // The debug panel (MapBoardDebug.cpp)
+    engine::Object& DebugPanel() const;
+    void ToggleDebugPanel();
+    void UpdateKeyboardInput();
+    void HandleDebugPress(const engine::Object* pressed);
+    /// The level that a player has reached who spent every star up to that scene.
+    static int GetLinearLevelFromBySceneId(int sceneId, int investigationId);
+
     void InitButtons();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
@@ -175,6 +214,8 @@ private:
     void StarLanded();
 
     void UpdateHeartsTexts();
+    void SetSkipButtonShown(bool shown);
+    void MoveHudForStore(float offset);
     bool IsHudComponentShouldHideShowByYAxis(const engine::Object& obj) const;
     /// As `MoveHudElement`, from wherever a dialog has left the button.
     void MovePlayButton(float offset, float time, float delay);
@@ -184,6 +225,8 @@ private:
     engine::Ref<engine::Object> m_hudLayer;
     engine::Ref<engine::Object> m_gameBoardHudLayer;
     engine::Ref<engine::Object> m_backScrollRoot;
+    /// Takes the drags on the background; disabled, it locks it.
+    engine::Ref<engine::ScrollView> m_backScrollGraphicRaycaster;
     engine::Ref<engine::Object> m_actionPointsPrefferedBoundsLeftUp;
     engine::Ref<engine::Object> m_actionPointsPrefferedBoundsRightUp;
     engine::Ref<engine::Object> m_actionPointsPrefferedBoundsLeftDown;
@@ -199,7 +242,24 @@ private:
     engine::Ref<engine::Object> m_buttonMusic;
     engine::Ref<engine::Object> m_buttonLang;
     engine::Ref<engine::Object> m_appVersionTextLabel;
+    engine::Ref<engine::Object> m_buttonSkipDialog;
+    engine::Ref<engine::Object> m_investigationProgressObj;
+    engine::Ref<InvestigationProgressInfo> m_investigationProgressInfo;
 
+    engine::Ref<engine::Object> m_loadLevelButton;
+    engine::Ref<engine::Object> m_loadSceneButton;
+    engine::Ref<engine::Object> m_storyModeButton;
+    engine::Ref<engine::Object> m_passSceneButton;
+    engine::Ref<engine::Object> m_resetProgressButton;
+    engine::Ref<engine::Object> m_addCoinsAndBoostersButton;
+
+    engine::Ref<engine::Object> m_comingSoonBubble;
+    /// What the background plays when the running conversation ends.
+    std::string m_backAnimAferDialog;
+    /// From the start of a chapter's gift until it is taken. The map takes no input meanwhile, and sends no second.
+    bool m_giftUnderWay = false;
+    /// A dialog that closes at once must not have the points hidden behind it.
+    engine::Tween m_hidePointsCall;
     bool m_optionShown = false;
     int m_updatesCntAfterLoadingScene = 0;
     HudPlaces m_hudElementInitialPositions;

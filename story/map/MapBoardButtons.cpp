@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "story/map/MapBoard.h"
+#include "story/talk/PersonsDialog.h"
 
 using engine::Object;
 
@@ -17,7 +18,10 @@ constexpr std::string_view kClickSound = "button_click";
 
 void MapBoard::InitButtons() {
     BindButtons({m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonPlay,
-                 m_buttonHearts, m_buttonCoins});
+                 m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_buttonSkipDialog});
+    BindButtons({m_loadLevelButton, m_loadSceneButton, m_resetProgressButton, m_addCoinsAndBoostersButton,
+                 m_storyModeButton, m_passSceneButton});
+    DebugPanel().SetActive(false);
     m_appVersionTextLabel->Get<engine::Label>()->SetText(
         fmt::format("Version {} {}", Game::Settings().version, Globals::gInvestigationsCount));
     for (Object* option : {m_buttonMusic, m_buttonSound, m_buttonLang, m_appVersionTextLabel}) option->SetActive(false);
@@ -27,9 +31,23 @@ void MapBoard::HandleButtonPress(Object& gameObj) {
     const Object* pressed = &gameObj;
     if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
+        ToggleDebugPanel();
         SetOptionsShown(!m_optionShown);
     } else if (pressed == m_buttonPlay) {
         MakeClickPlayButtonAction();
+    } else if (pressed == m_investigationProgressObj) {
+        PlaySound(kClickSound);
+        App().CreateInvestigationBookDialog();
+    } else if (pressed == m_buttonStars) {
+        // The dialog borrows the play button.
+        if (!IfButtonPlayOnInitialPos()) return;
+        PlaySound(kClickSound);
+        OpenNotEnoughStarsDialog();
+    } else if (pressed == m_buttonSkipDialog) {
+        PlaySound(kClickSound);
+        if (m_activePersonsDialog) m_activePersonsDialog->Skip();
+    } else if (pressed->IsInside(DebugPanel())) {
+        HandleDebugPress(pressed);
     } else if (pressed == m_buttonLang) {
         PlaySound(kClickSound);
         App().CreateSelectLangDialog();

@@ -4,7 +4,10 @@
 #include "core/text/Formatting.h"
 #include "core/util/Buttons.h"
 #include "engine/text/Label.h"
+#include "story/book/InvestigationBookSettings.h"
+#include "story/map/InvestigationProgressInfo.h"
 #include "story/map/MapBoard.h"
+#include "story/scene/InvestigationSceneSettings.h"
 
 using engine::Object;
 
@@ -25,6 +28,9 @@ constexpr float kTurn = 0.1f;
 constexpr float kRightContainerLeaveTime = 0.2f;
 constexpr float kStoreMoveTime = 0.5f;
 constexpr float kIgnoreTimeWhileStarsFly = 0.8f;
+constexpr float kPointsDelayWhileStarsFly = 1;
+constexpr float kSkipShowDelay = 1.2f;
+constexpr float kSkipHideDelay = 0.02f;
 
 }  // namespace
 
@@ -51,10 +57,24 @@ void MapBoard::UpdateHeartsTexts() {
     }
 }
 
+void MapBoard::UpdateInvestigationProgressText(bool smooth) {
+    m_investigationProgressInfo->UpdateTextAndProgress(m_bookSettings, smooth, m_comingSoonScene);
+}
+
 void MapBoard::InitHudElementsInitialPositions() {
     m_hudElementInitialPositions.Record({m_buttonOptions, m_buttonHearts, m_buttonCoins, m_optionsBack,
                                          m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight, m_buttonStars,
-                                         m_buttonPlay});
+                                         m_buttonPlay, m_investigationProgressObj, m_buttonSkipDialog});
+    MoveHudElement(*m_buttonSkipDialog, kAboveScreen, 0, 0);
+    if (!m_activeInvestigation) return;
+    m_activeInvestigation->ReatachPersonsToAfterBackLayer();
+    InitBackScrollRootSize();
+    MoveBackToTheCenteredAPPositions(false);
+}
+
+void MapBoard::SetSkipButtonShown(bool shown) {
+    if (!shown) return MoveHudElement(*m_buttonSkipDialog, kAboveScreen, kMoveTime, kSkipHideDelay);
+    MoveHudElement(*m_buttonSkipDialog, kAtRest, kMoveTime, kSkipShowDelay, engine::Ease::OutBack);
 }
 
 bool MapBoard::IsHudComponentShouldHideShowByYAxis(const Object& obj) const {
@@ -77,6 +97,7 @@ void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHe
         MoveHudElement(*m_optionsBack, kAboveScreen, time, 3 * kTurn);
     }
     if (hideHeartsButton) MoveHudElement(*m_buttonHearts, kAboveScreen, time, 2 * kTurn);
+    MoveHudElement(*m_investigationProgressObj, kAboveScreen, time, 3 * kTurn);
     MoveHudElement(*m_buttonStars, kAboveScreen, time, 4 * kTurn);
     if (hidePlayButton) MovePlayButton(kBelowScreen, time, 4 * kTurn);
     if (hideOptionalButtons) {
@@ -85,7 +106,13 @@ void MapBoard::HideHud(bool smooth, bool hideCoinsAndOptionsButtons, bool hideHe
     }
 }
 
+void MapBoard::HideHudAndActionPointsBeforeDialog(bool dialogAfterItemEndFly) {
+    HideHud(true, true, true, true, true);
+    HideActionPoints(dialogAfterItemEndFly || m_comingSoonScene, true);
+}
+
 void MapBoard::HideUnactiveBoardHud(bool smooth) {
+    DebugPanel().SetActive(false);
     if (!m_optionShown) m_buttonLang->SetActive(false);
     const BaseBoard* screen = App().GetActiveBoard();
     // The cat's room keeps the hearts and the icons.
@@ -94,16 +121,19 @@ void MapBoard::HideUnactiveBoardHud(bool smooth) {
 }
 
 void MapBoard::ShowHudAndActionPointsAfterDialog(float showPersonsDelay) {
+    SetSkipButtonShown(false);
+    if (CheckIfNeedTransfertToNextScene() || !App().LoadingScene().empty()) return;
     StarBlinkOnPlayButton(showPersonsDelay);
     const bool starsFly = Profile().m_flyStarsCount > 0;
     if (starsFly) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
     float delay = 0;
-    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_optionsBack, m_optionalButtonsContainerLeft,
-                            m_optionalButtonsContainerRight}) {
+    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_optionsBack, m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight}) {
         MoveHudElement(*element, kAtRest, kMoveTime, delay);
         delay += kTurn;
     }
-    MovePlayButton(kAtRest, kMoveTime, starsFly ? delay + kIgnoreTimeWhileStarsFly : delay);
+    if (!IsChapterFull()) MovePlayButton(kAtRest, kMoveTime, starsFly ? delay + kIgnoreTimeWhileStarsFly : delay);
+    const float pointsDelay = starsFly ? kPointsDelayWhileStarsFly : 0;
+    ShowActionPointsAndPersonsOnBack(showPersonsDelay + pointsDelay, pointsDelay);
 }
 
 void MapBoard::ShowStarsElement(float showDelay) {
@@ -111,11 +141,16 @@ void MapBoard::ShowStarsElement(float showDelay) {
 }
 
 void MapBoard::HideHudElementsWhenCreatedStoredialog() {
-    MoveHudElement(*m_optionsBack, kAboveStore, kStoreMoveTime, 0, engine::Ease::OutBack);
+    MoveHudForStore(kAboveStore);
 }
 
 void MapBoard::ReturnHudElementsWhenCreatedStoredialog() {
-    MoveHudElement(*m_optionsBack, kAtRest, kStoreMoveTime, 0, engine::Ease::OutBack);
+    MoveHudForStore(kAtRest);
+}
+
+void MapBoard::MoveHudForStore(float offset) {
+    MoveHudElement(*m_optionsBack, offset, kStoreMoveTime, 0, engine::Ease::OutBack);
+    MoveHudElement(*m_investigationProgressObj, offset, kStoreMoveTime, 2 * kTurn, engine::Ease::OutBack);
 }
 
 void MapBoard::HideRightOptionalButtonsConatiner(bool smooth) {

@@ -27,6 +27,7 @@ constexpr float kBelowScreen = -250;
 constexpr float kAtRestTolerance = 5;
 constexpr float kHideTime = 0.3f;
 constexpr float kHideDelay = 0.01f;
+constexpr float kHidePointsDelay = 0.25f;
 constexpr float kReturnTime = 0.4f;
 constexpr float kReturnDelay = 0.5f;
 
@@ -87,12 +88,17 @@ void MapBoard::HidePlayButton(bool smooth) {
 }
 
 void MapBoard::HidePlayButtonAndActionPoints() {
-    if (m_activeBoard) HidePlayButton(true);
+    if (!m_activeBoard) return;
+    HidePlayButton(true);
+    m_hidePointsCall.Cancel();
+    m_hidePointsCall = After(kHidePointsDelay, [this] { HideActionPoints(true, false); });
 }
 
 void MapBoard::ShowPlayButtonAndActionPointsAfterCloseDialogs(const Dialog* dialogBase) {
-    if (!m_activeBoard || m_noNeedShowPlayAndAPOnCloseDialog) return;
+    if (!m_activeBoard || m_noNeedShowPlayAndAPOnCloseDialog || m_giftUnderWay) return;
     if (App().IsHaveOtherDialogFotShowHidePlayButtonAndActionPoints(dialogBase)) return;
+    m_hidePointsCall.Cancel();
+    ShowActionPointsAndPersonsOnBack(0, 0);
     MovePlayButton(0, kReturnTime, kReturnDelay);
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/Language.h"
 #include "platform/Storage.h"
 #include "tests/support/Paths.h"
+#include "tests/support/QuietPlayer.h"
 
 GameTest::GameTest(platform::Size window)
     : m_driver({.device = {.window = window, .resources = BakedResources()},
@@ -21,12 +22,10 @@ void GameTest::Start() {
 void GameTest::Start(const Save& save) {
     auto flags = save.flags;
     flags.emplace(Language::kChoiceFlag, Language::kEnglish);
-    std::string elements;
-    for (const auto& [name, value] : flags) elements += fmt::format(R"(<flag name="{}" value="{}"/>)", name, value);
 
     const bool isStamped = save.attributes.find("time_stamp") != std::string::npos;
     const std::string stamp = isStamped ? "" : fmt::format(R"(time_stamp="{}")", m_driver.Device().LocalTimeMs());
-    StartFromXml(fmt::format("<root {} {}><flags>{}</flags></root>", stamp, save.attributes, elements));
+    StartFromXml(QuietPlayer::SaveXml(stamp + " " + save.attributes, flags));
 }
 
 void GameTest::StartFromXml(std::string_view profileXml) {

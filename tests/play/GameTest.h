@@ -16,7 +16,7 @@
 class GameTest : public testing::Test {
 protected:
     /// What a test's player has saved: `Start({.attributes = R"(coins="900")", .flags = {{"sound", "off"}}})`.
-    /// The language is English unless the flags name another.
+    /// The language is English unless the flags name another, and the story is quiet unless they name "active_scene".
     struct Save {
         std::string attributes = {};
         std::map<std::string, std::string> flags = {};

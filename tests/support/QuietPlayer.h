@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <map>
+#include <string>
+
+/// Saves for tests and benchmarks that are not about the story.
+namespace QuietPlayer {
+
+using Flags = std::map<std::string, std::string>;
+
+/// Puts the player in a scene whose opening they have seen, unless the flags name a place in the story themselves.
+inline Flags WithQuietScene(Flags flags) {
+    if (flags.contains("active_scene")) return flags;
+    flags.insert({{"active_scene", "2"},
+                  {"scene_presentation", "scene_02_presentation"},
+                  {"scene_dlg", "scene_02scene_02_dialog_01"}});
+    return flags;
+}
+
+inline std::string SaveXml(const std::string& attributes = {}, const Flags& flags = {}) {
+    std::string elements;
+    for (const auto& [name, value] : WithQuietScene(flags)) {
+        elements += fmt::format(R"(<flag name="{}" value="{}"/>)", name, value);
+    }
+    return fmt::format("<root {}><flags>{}</flags></root>", attributes, elements);
+}
+
+}  // namespace QuietPlayer
