@@ -12,6 +12,7 @@
 #include "story/map/MapBoard.h"
 #include "story/scene/ActionPoint.h"
 #include "story/scene/InvestigationSceneSettings.h"
+#include "story/talk/PersonsDialogInfo.h"
 
 using engine::Ease;
 using engine::Object;
@@ -135,7 +136,7 @@ void MapBoard::SpendStars(int uid, int cost, Vec2 target) {
 
 void MapBoard::OpenNotEnoughStarsDialog() {
     HideActionPoints(true, false);
-    App().CreateNotEnoughStarsDialog();
+    App().CreateNotEnoughtStarsDialog();
 }
 
 float MapBoard::StartFlyStarToActionPoint(Vec2 flyPos) {
