@@ -34,6 +34,16 @@ bool IsWithin(const Object& corner, const Object& marker, Vec2 outward) {
     return excess.x <= 0 && excess.y <= 0;
 }
 
+/// A damaged save, or one from before the scene was rewritten, may lack a point that the story cannot go on without.
+void ReopenLostPoints(InvestigationSceneSettings& scene) {
+    bool wasLost = false;
+    for (ActionPoint* point : scene.m_allActionPoints) {
+        if (point->m_enabledOnScene || point->IsFullyCompleted()) continue;
+        if (scene.IsAllPreviousActionPointsWasComplete(*point)) wasLost = point->m_enabledOnScene = true;
+    }
+    if (!myassert(!wasLost, "the save lacks an available point")) scene.InitSceneFromSaveStr(scene.GetSerializationString());
+}
+
 }  // namespace
 
 void MapBoard::LoadActiveScene() {
@@ -58,6 +68,7 @@ void MapBoard::RestoreScene() {
     InvestigationSceneSettings& scene = *m_activeInvestigation;
     const bool openingIsDue = IsSceneOpeningDue();
     const bool isFirstStart = scene.InitActionPointsAfterLoad(!openingIsDue);
+    ReopenLostPoints(scene);
     scene.CreateInterviewBackIfNeed();
     scene.CreatePersonsOnScene(!isFirstStart);
     scene.LinkPersonsAndActionPoints();
@@ -71,8 +82,7 @@ void MapBoard::RestoreScene() {
 
 std::vector<ActionPoint*> MapBoard::GetEnabledOnSceneActionPoints() const {
     if (!m_activeInvestigation) return {};
-    const auto points = m_activeInvestigation->GetEnabledOnSceneActionPoints();
-    return {points.begin(), points.end()};
+    return m_activeInvestigation->GetEnabledOnSceneActionPoints();
 }
 
 void MapBoard::SaveActiveSceneState() {
