@@ -46,7 +46,11 @@ void OpenDialog(benchmark::State& state, void (*open)()) {
         game.driver.Frame();
     }
 }
-BENCHMARK_CAPTURE(OpenDialog, level_start, [] { App().CreateLevelStartDialog("", 0); })->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenDialog, book, [] { App().CreateInvestigationBookDialog(); })->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, level_start, [] { App().CreateLevelStartDialog("", 0); })
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, book, [] { App().CreateInvestigationBookDialog(); })
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,10 +10,19 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End}, {SDLK_F9, Key::F9}, {SDLK_F12, Key::F12}, {SDLK_BACKQUOTE, Key::Grave},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_F9, Key::F9},
+    {SDLK_F12, Key::F12},
+    {SDLK_BACKQUOTE, Key::Grave},
 };
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {

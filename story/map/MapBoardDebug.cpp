@@ -17,7 +17,8 @@ namespace {
 
 int StarsToPassScene(int investigationId, int sceneId) {
     const std::string path = ScenePath(investigationId, sceneId);
-    const engine::Template* scene = engine::Resources().HasTemplate(path) ? engine::Resources().LoadTemplate(path) : nullptr;
+    const engine::Template* scene =
+        engine::Resources().HasTemplate(path) ? engine::Resources().LoadTemplate(path) : nullptr;
     if (!myassert(scene)) return 0;
     int stars = 0;
     for (const Object* child : scene->Root().Children()) {

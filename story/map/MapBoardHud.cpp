@@ -127,7 +127,8 @@ void MapBoard::ShowHudAndActionPointsAfterDialog(float showPersonsDelay) {
     const bool starsFly = Profile().m_flyStarsCount > 0;
     if (starsFly) SetIgnoreMouseInputTime(kIgnoreTimeWhileStarsFly);
     float delay = 0;
-    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_optionsBack, m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight}) {
+    for (Object* element : {m_buttonStars, m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_optionsBack,
+                            m_optionalButtonsContainerLeft, m_optionalButtonsContainerRight}) {
         MoveHudElement(*element, kAtRest, kMoveTime, delay);
         delay += kTurn;
     }

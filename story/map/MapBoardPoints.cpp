@@ -103,7 +103,8 @@ bool MapBoard::CheckClickOnActionPoint() {
     PlayPress(point->GetObject());
     PlaySound("button_click");
     SetIgnoreMouseInputTime(kIgnoreTimeAfterTap);
-    const Vec2 target = (point->m_interviewAp ? point->m_interviewFlyStarTarget : point->m_actionIconStar)->WorldPosition();
+    const Vec2 target =
+        (point->m_interviewAp ? point->m_interviewFlyStarTarget : point->m_actionIconStar)->WorldPosition();
     After(kPressTime, [this, uid = point->m_uid, cost = point->m_needStepsToComplete, target] {
         SpendStars(uid, Globals::gStoryMode ? 0 : cost, target);
     });
@@ -198,7 +199,7 @@ void MapBoard::SpawnItemAfterActionPointCompleted(const ActionPoint& actionPoint
 }
 
 void MapBoard::InitStarsCountForCompleteNAP() {
-    m_neededEstimateStarsCountForCompleteNAP = myassert(m_activeInvestigation)
-                                                   ? m_activeInvestigation->GetStarsCountForCompleteAP(kPointsToSaveUpFor)
-                                                   : kEstimateWithoutScene;
+    m_neededEstimateStarsCountForCompleteNAP =
+        myassert(m_activeInvestigation) ? m_activeInvestigation->GetStarsCountForCompleteAP(kPointsToSaveUpFor)
+                                        : kEstimateWithoutScene;
 }

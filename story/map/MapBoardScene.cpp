@@ -41,7 +41,8 @@ void ReopenLostPoints(InvestigationSceneSettings& scene) {
         if (point->m_enabledOnScene || point->IsFullyCompleted()) continue;
         if (scene.IsAllPreviousActionPointsWasComplete(*point)) wasLost = point->m_enabledOnScene = true;
     }
-    if (!myassert(!wasLost, "the save lacks an available point")) scene.InitSceneFromSaveStr(scene.GetSerializationString());
+    if (!myassert(!wasLost, "the save lacks an available point"))
+        scene.InitSceneFromSaveStr(scene.GetSerializationString());
 }
 
 }  // namespace

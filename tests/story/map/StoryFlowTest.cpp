@@ -23,8 +23,10 @@ protected:
                        <talk name="opening">115 mira_solden</talk>
                        <point uid="1" text="115" cost="1" pos="-200 0" anim="rope|hide">115 mira_solden</point>
                        <point uid="2" text="115" cost="3" pos="200 0" after="1">115 mira_solden</point>)");
-        SetScene(1, R"(<scene location="tavern"/><point uid="1" text="115" cost="0" pos="0 0">115 mira_solden</point>)");
-        SetScene(2, R"(<scene location="office"/><point uid="1" text="115" cost="9" pos="0 0">115 mira_solden</point>)");
+        SetScene(1,
+                 R"(<scene location="tavern"/><point uid="1" text="115" cost="0" pos="0 0">115 mira_solden</point>)");
+        SetScene(2,
+                 R"(<scene location="office"/><point uid="1" text="115" cost="9" pos="0 0">115 mira_solden</point>)");
         SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/><Chapter textId="115"/>)");
     }
 
@@ -42,7 +44,8 @@ protected:
 
     /// In scene 0, after its opening.
     void StartOnQuay(int stars, std::map<std::string, std::string> flags = {}) {
-        flags.insert({{"active_scene", "0"}, {"scene_presentation", "scene_00_presentation"}, {"scene_dlg", "scene_00opening"}});
+        flags.insert(
+            {{"active_scene", "0"}, {"scene_presentation", "scene_00_presentation"}, {"scene_dlg", "scene_00opening"}});
         Start({.attributes = fmt::format(R"(stars="{}")", stars), .flags = flags});
         m_driver.Wait(1.5);
     }
