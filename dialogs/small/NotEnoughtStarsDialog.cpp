@@ -8,6 +8,12 @@
 
 ENGINE_COMPONENT(NotEnoughtStarsDialog);
 
+namespace {
+
+constexpr float kSceneReturnDelay = 0.4f;
+
+}  // namespace
+
 void NotEnoughtStarsDialog::Describe(engine::Fields<NotEnoughtStarsDialog>& fields) {
     fields.Inherit<Dialog>().Add("closeButton", &NotEnoughtStarsDialog::m_closeButton);
 }
@@ -24,6 +30,7 @@ void NotEnoughtStarsDialog::HandleButtonPress(engine::Object& gameObj) {
     } else if (myassert(&gameObj == m_closeButton, "Not a button of the stars dialog")) {
         PlaySound("button_click");
         Close(0);
+        App().m_mapBoard->ShowActionPointsAndPersonsOnBack(kSceneReturnDelay, kSceneReturnDelay);
     }
 }
 

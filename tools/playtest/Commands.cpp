@@ -131,6 +131,8 @@ void Autoplay(Driver& driver, Words& words, Json&) {
         bot::PlayToTable(driver);
     } else if (goal == "levels") {
         bot::WinLevels(driver, static_cast<int>(words.Number()));
+    } else if (goal == "story") {
+        bot::FinishStory(driver);
     } else {
         throw Failure("autoplay has no goal named " + goal);
     }

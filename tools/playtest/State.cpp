@@ -6,6 +6,7 @@
 #include "core/app/GameApp.h"
 #include "core/board/BaseBoard.h"
 #include "core/dialog/Dialog.h"
+#include "core/profile/User.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 #include "table/GameBoard.h"
@@ -91,6 +92,8 @@ void ReportState(const Driver& driver, nlohmann::ordered_json& answer) {
     for (const engine::Ref<Dialog>& dialog : App().m_dialogs) {
         if (dialog) dialogs.push_back(NameOf(dialog->Type()));
     }
+    answer["investigation"] = Profile().GetActiveInvestigationId();
+    answer["scene"] = Profile().GetActiveSceneId();
     answer["profile"] = engine::Device().GetStore().Get("save_xml");
     if (GameBoard* table = ActiveTable()) answer["table"] = DescribeTable(driver, *table);
 }

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "core/app/GameApp.h"
 #include "core/profile/User.h"
+#include "story/map/MapBoard.h"
+#include "story/talk/PersonsDialog.h"
 #include "table/GameBoard.h"
 #include "table/deck/Deck.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/StorySight.h"
 #include "tools/playtest/TableSight.h"
 #include "tools/playtest/bot/Policies.h"
 
@@ -18,24 +22,33 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, AnswerDialog, PlayTable, LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, AnswerDialog, PlayTable, Listen, SpendStars, LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;
 /// Time for some fifty tries.
 constexpr double kLongestLevel = 3600;
 
+/// Changes with every level won and every point completed.
+auto Milestone() {
+    const User& user = Profile();
+    return std::tuple(user.GetLinearLevel(), user.GetActiveInvestigationId(), user.GetActiveSceneId(),
+                      user.GetFlag("completed_ap"));
+}
+
 /// Changes with every step that brings the player further. Opening and closing dialogs is no such step.
-std::array<std::size_t, 3> Progress() {
+auto Progress() {
     const GameBoard* table = ActiveTable();
-    return {static_cast<std::size_t>(Profile().GetLinearLevel()), table ? table->m_cards.size() : 0,
-            table ? table->m_deck->m_deckCards.size() : 0};
+    const MapBoard* map = ActiveMap();
+    return std::tuple(Milestone(), table ? table->m_cards.size() : 0, table ? table->m_deck->m_deckCards.size() : 0,
+                      map && map->m_activePersonsDialog ? map->m_activePersonsDialog->ActivePhraseId() : -1);
 }
 
 [[noreturn]] void GiveUp(Driver& driver, std::string_view reason) {
     const auto file = std::filesystem::temp_directory_path() / fmt::format("quendrix-stuck-{}.png", getpid());
     driver.Shot(file);
-    throw Failure(fmt::format("{} at level {}; see {}", reason, Profile().GetLinearLevel(), file.string()));
+    throw Failure(fmt::format("{} at level {}, investigation {}, scene {}; see {}", reason, Profile().GetLinearLevel(),
+                              Profile().GetActiveInvestigationId(), Profile().GetActiveSceneId(), file.string()));
 }
 
 /// For a goal that is at most one level away.
@@ -69,6 +82,17 @@ void WinLevels(Driver& driver, int count) {
         PlayUntil(driver, [level] { return Profile().GetLinearLevel() > level; });
         PlayUntil(driver, [] { return !App().GetDialog(DialogTypes::WIN_DIALOG); });
     }
+}
+
+void FinishStory(Driver& driver) {
+    driver.Frame();
+    while (!IsStoryOver())
+        PlayUntil(driver, [reached = Milestone()] { return IsStoryOver() || Milestone() != reached; });
+}
+
+void PlayFor(Driver& driver, double seconds) {
+    driver.Frame();
+    PlayUntil(driver, [&driver, end = driver.Seconds() + seconds] { return IsStoryOver() || driver.Seconds() >= end; });
 }
 
 }  // namespace playtest::bot

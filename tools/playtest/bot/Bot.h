@@ -12,6 +12,10 @@ namespace bot {
 void PlayToTable(Driver& driver);
 /// Returns once the last win is booked and its dialog has gone.
 void WinLevels(Driver& driver, int count);
+/// Goes on until the map stands at the coming-soon scene.
+void FinishStory(Driver& driver);
+/// Plays the story for about that long, and leaves the game wherever it then is.
+void PlayFor(Driver& driver, double seconds);
 
 }  // namespace bot
 }  // namespace playtest

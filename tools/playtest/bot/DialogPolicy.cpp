@@ -39,8 +39,7 @@ void Dismiss(Driver& driver, const Dialog& dialog) {
     for (const std::string_view name : kWaysOut) {
         if (Press(driver, dialog, name)) return;
     }
-    // Without such a button, a tap beside everything hurries a dialog or closes it.
-    driver.Tap(engine::ScreenSize() * engine::Vec2(-0.48f, 0));
+    TapBesideEverything(driver);
 }
 
 const Dialog* FrontDialog() {
@@ -50,6 +49,10 @@ const Dialog* FrontDialog() {
 }
 
 }  // namespace
+
+void TapBesideEverything(Driver& driver) {
+    driver.Tap(engine::ScreenSize() * engine::Vec2(-0.48f, 0));
+}
 
 bool SitThroughAd(Driver& driver) {
     return PressIfOffered(driver, "ad_close");

@@ -1,9 +1,9 @@
 #include "core/app/GameApp.h"
-#include "core/board/BaseBoard.h"
 #include "core/profile/Economy.h"
 #include "core/profile/User.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Sight.h"
+#include "tools/playtest/StorySight.h"
 #include "tools/playtest/bot/Policies.h"
 
 namespace playtest::bot {
@@ -13,8 +13,7 @@ void WaitForHeart(Driver& driver) {
 }
 
 bool LeaveMap(Driver& driver) {
-    const BaseBoard* board = App().GetActiveBoard();
-    if (!board || board->GetBoardType() != BoardType::MAP_BOARD) return false;
+    if (!ActiveMap()) return false;
 
     WaitForHeart(driver);
     if (const engine::Object* play = FindVisible("button_play"); play && IsTappable(*play)) {

@@ -12,8 +12,14 @@ bool SitThroughAd(Driver& driver);
 bool ChooseLanguage(Driver& driver);
 bool AnswerDialog(Driver& driver);
 bool PlayTable(Driver& driver);
+/// Taps through title cards and conversations.
+bool Listen(Driver& driver);
+/// Pays for the cheapest open point or question, first dragging it into reach if need be.
+bool SpendStars(Driver& driver);
 bool LeaveMap(Driver& driver);
 
+/// Hurries or closes whatever takes a tap anywhere, such as a phrase, a gift or the card that ends a case.
+void TapBesideEverything(Driver& driver);
 /// Leaves the game until there is a heart to play with.
 void WaitForHeart(Driver& driver);
 
