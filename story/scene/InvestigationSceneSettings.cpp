@@ -151,8 +151,9 @@ ActionPoint* InvestigationSceneSettings::GetActionPointByUid(int uid, bool showA
 }
 
 engine::Vec2 InvestigationSceneSettings::GetEnabledActionPointsCenter(int& pointsCount, Points& actionPointsVec) const {
-    actionPointsVec = PointsWhere(
-        [](const ActionPoint& point) { return point.m_enabledOnScene && !point.m_interviewAp && !RidesOnPerson(point); });
+    actionPointsVec = PointsWhere([](const ActionPoint& point) {
+        return point.m_enabledOnScene && !point.m_interviewAp && !RidesOnPerson(point);
+    });
     pointsCount = static_cast<int>(actionPointsVec.size());
     if (actionPointsVec.empty()) return {0, 0};
 

@@ -206,7 +206,8 @@ void InvestigationSceneSettings::ChangeInterviewBackPositionIfNeed(bool afterEnd
 void InvestigationSceneSettings::HideInterviewBack(bool smooth) {
     if (!m_interviewBack) return;
     engine::CancelTweens(*m_interviewBack);
-    const float hiddenY = static_cast<float>(-Globals::gGameHeight / 2) - Globals::gNeedPersonsScale * kBoardHiddenDepth;
+    const float hiddenY =
+        static_cast<float>(-Globals::gGameHeight / 2) - Globals::gNeedPersonsScale * kBoardHiddenDepth;
     if (smooth) {
         engine::Tween(*m_interviewBack)
             .MoveYTo(hiddenY, kBoardSlideTime)
