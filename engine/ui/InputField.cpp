@@ -72,6 +72,7 @@ void InputField::OnKey(platform::Key key) {
         case End: MoveCaret(CountCharacters(m_text)); break;
         case Enter:
         case Escape: Ui().Select(nullptr); break;
+        default: break;
     }
 }
 
