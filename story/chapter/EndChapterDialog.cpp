@@ -12,6 +12,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
+#include "story/map/MapBoard.h"
 
 ENGINE_COMPONENT(EndChapterDialog);
 
@@ -88,4 +89,5 @@ void EndChapterDialog::Close(float delay) {
         if (staying) staying->SetParent(GetObject().Parent(), engine::Keep::World);
     }
     Globals::gNeedDarkDialogFadeColor = true;
+    if (MapBoard* map = App().m_mapBoard) map->CreateEndChapterDialogOrGiftDialogIfNeed();
 }
