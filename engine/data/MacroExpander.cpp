@@ -240,7 +240,6 @@ private:
         if (!call) throw Mistake("<content/> is outside a macro");
         Scope scope(&call->scope);
         if (const DataNode& caller = call->element; !TrimSpace(caller.text).empty()) {
-            context.output.text += Interpolate(caller, caller.text, scope);
             // Mistakes in the text are to be reported where it was written.
             context.output.file = caller.file;
             context.output.line = caller.line;

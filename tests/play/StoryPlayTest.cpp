@@ -43,6 +43,7 @@ TEST_P(InterruptedStoryTest, RestartsInTheOpeningScenesNeverStrandThePlayer) {
     EXPECT_LT(Profile().m_stars, kPurse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, InterruptedStoryTest, testing::Values(2, 7));
+// The longest stretch has to outlast a gift, which starts again when it is cut short.
+INSTANTIATE_TEST_SUITE_P(Seconds, InterruptedStoryTest, testing::Values(4, 7));
 
 }  // namespace

@@ -158,8 +158,9 @@ TEST_F(UserTest, ActionPointsAreRememberedUntilTheSceneChanges) {
     EXPECT_TRUE(user.IsActionPointCompleted(15));
     EXPECT_FALSE(user.IsActionPointCompleted(1));
 
+    const int scene = user.GetActiveSceneId();
     user.EnableNextScene(false);
-    EXPECT_EQ(user.GetActiveSceneId(), 1);
+    EXPECT_EQ(user.GetActiveSceneId(), scene + 1);
     EXPECT_EQ(user.GetFlag("back_anim") + user.GetFlag("completed_ap"), "");
     EXPECT_EQ(user.GetFlag("completed_ap_count"), "2");
 
