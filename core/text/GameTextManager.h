@@ -13,6 +13,7 @@ class GameTextManager {
 public:
     GameTextManager();
 
+    bool HasText(int textId) const { return m_gameTexts.contains(textId); }
     /// An unknown id is an error and gives "no text".
     std::string GetGameText(int textId, bool canApplayArabianFix) const;
     /// Exactly as written, to be composed with other pieces and then given to `FixForDisplay`.

@@ -94,7 +94,8 @@ private:
         CheckText(point.m_textId);
         if (point.m_enablePersonOnBack != Persons::NONE) {
             const PersonSettings* const person = CheckPerson(point.m_enablePersonOnBack, point.m_enabledPersonEmotion);
-            Require(!person || point.m_interviewAp || person->m_apDummy, "point {} has no anchor to ride on", point.m_uid);
+            Require(!person || point.m_interviewAp || person->m_apDummy, "point {} has no anchor to ride on",
+                    point.m_uid);
         }
         for (const std::string& animations : {point.m_backAnim, point.m_backAnimAfterDialog}) {
             if (animations.empty()) continue;
@@ -121,13 +122,15 @@ private:
 
     const PersonSettings* CheckPerson(Persons who, PersonEmotion emotion) {
         const std::string path = PersonTemplatePath(who);
-        const auto* const figure = engine::Resources().HasTemplate(path) ? engine::Resources().LoadTemplate(path) : nullptr;
+        const auto* const figure =
+            engine::Resources().HasTemplate(path) ? engine::Resources().LoadTemplate(path) : nullptr;
         const PersonSettings* const person = figure ? figure->Root().Get<PersonSettings>() : nullptr;
         if (!Require(person, "no person at {}", path)) return nullptr;
 
         CheckOptionalText(person->m_personNameTextId);
         const std::string_view trigger = engine::EnumName(emotion);
-        const bool canAct = person->m_animator ? person->m_animator->HasTrigger(trigger) : emotion == PersonEmotion::NEUTRAL;
+        const bool canAct =
+            person->m_animator ? person->m_animator->HasTrigger(trigger) : emotion == PersonEmotion::NEUTRAL;
         Require(canAct, "{} has no emotion {}", engine::EnumName(who), trigger);
         return person;
     }

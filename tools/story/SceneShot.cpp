@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     playtest::Options options;
     options.device.window = kWindow;
-    options.device.resources = {std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../resources"};
+    options.device.resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../resources";
     options.drawEveryFrame = false;
     playtest::Driver driver(options);
     driver.Wait(1);

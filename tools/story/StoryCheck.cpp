@@ -48,7 +48,9 @@ Scenes LoadScenes(int investigationId, Problems& problems) {
 }
 
 void CheckChapter(const InvestigationBookSettings& book, int index, const Scenes& scenes, Problems& problems) {
-    const auto report = [&](std::string_view what) { problems.push_back(fmt::format("chapter {}: {}", index + 1, what)); };
+    const auto report = [&](std::string_view what) {
+        problems.push_back(fmt::format("chapter {}: {}", index + 1, what));
+    };
     const std::vector<int> ids = book.ScenesOfChapter(index);
     std::ptrdiff_t points = 0;
     for (const int id : ids) {
@@ -86,8 +88,8 @@ void CheckBookPage(int investigationId, const InvestigationBookSettings& book, c
         for (const int textId : {entry.m_textId, entry.m_descriptionTextId}) {
             if (!texts.HasText(textId)) problems.push_back(fmt::format("book: no text {}", textId));
         }
-        const std::string path =
-            fmt::format("Images/dialogs/investigation_book/investigation_{0:02}/case_{0:02}_{1}", investigationId, picture);
+        const std::string path = fmt::format("Images/dialogs/investigation_book/investigation_{0:02}/case_{0:02}_{1}",
+                                             investigationId, picture);
         if (!engine::Resources().HasSprite(path)) problems.push_back("book: no picture " + path);
     };
     checkEntry(book, "intro");

@@ -20,7 +20,9 @@ TEST(PointGraphTest, QuestionsGroupByLinksAndEqualParents) {
 
 TEST(PointGraphTest, EstimatesTheCheapestTasksAndThenTheirChildren) {
     const std::vector<IntPair> links = {{1, 2}};
-    const auto estimate = [&](std::vector<PointGraph::Task> tasks) { return PointGraph::EstimateStars(links, tasks, 2); };
+    const auto estimate = [&](std::vector<PointGraph::Task> tasks) {
+        return PointGraph::EstimateStars(links, tasks, 2);
+    };
     EXPECT_EQ(estimate({{1, 3, true}, {2, 1, true}, {3, 3, true}}), 4);
     EXPECT_EQ(estimate({{1, 2, true}, {2, 5, false}}), 7);
     EXPECT_EQ(estimate({{1, 2, true}, {3, 5, false}}), 3);
@@ -31,7 +33,7 @@ TEST(PointGraphTest, EstimatesTheCheapestTasksAndThenTheirChildren) {
 class SceneTest : public GameTest {
 protected:
     void StartScene() {
-        m_driver.Device().AddResource(ScenePath(1, 3) + ".xml", R"(<Object>
+        m_driver.Device().SetResource(ScenePath(1, 3) + ".xml", R"(<Object>
             <import file="prefabs/investigations/_scene"/><scene location="tavern"/>
             <point uid="1" text="1000" cost="2">1000 tamagochi_cat</point>
             <for var="id" in="2 3 4 5 6 7">
@@ -75,7 +77,6 @@ TEST_F(SceneTest, AnsweredQuestionsMakeWayAndTheInterviewSurvivesARestart) {
     Complete(2);
     EXPECT_THAT(Rows(), ElementsAre(3, 4, 5, 6));
     Complete(5);
-    m_driver.Shot("/tmp/scene/interview.png");
     Complete(3);
     EXPECT_THAT(Rows(), ElementsAre(4, 5, 6, 7));
 

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(StoryCheckTest, ASoundStoryLacksOnlyItsPictures) {
-    EXPECT_THAT(Check("office", "office"), testing::ElementsAre(HasSubstr("case_09_intro"), HasSubstr("case_09_ch_01")));
+    EXPECT_THAT(Check("office", "office"),
+                testing::ElementsAre(HasSubstr("case_09_intro"), HasSubstr("case_09_ch_01")));
 }
 
 TEST_F(StoryCheckTest, FindsAGap) {
