@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app/GameApp.h"
+#include "core/profile/User.h"
 #include "platform/Storage.h"
 #include "story/map/MapBoard.h"
 #include "tests/support/Paths.h"
@@ -19,10 +20,13 @@ struct Map {
     playtest::Driver driver{{.device = {.resources = BakedResources()}, .echoLog = false}};
 };
 
-/// From the request to the frame in which the new map is active, without the curtain.
+/// From the request to the frame in which the new map is active, without the curtain. Two scenes take turns,
+/// so that the pictures of the last one are of no use.
 void ReloadMap(benchmark::State& state) {
     Map game;
     for (auto _ : state) {
+        Profile().SetFlag("active_scene", Profile().GetActiveSceneId() == 2 ? "1" : "2");
+        Profile().SetFlag("active_scene_state", "");
         App().StartLoadScene("map", false);
         game.driver.WaitUntil([] { return !App().IsTransfertTo() && App().m_mapBoard->m_activeBoard; });
         state.PauseTiming();

@@ -172,7 +172,7 @@ bool MapBoard::ApplayLevelWinIfNeed(bool playNewActionPointShowAnim) {
     const std::string backAnim = point ? point->m_backAnim : "";
     m_backAnimAferDialog = point ? point->m_backAnimAfterDialog : "";
     const PersonsDialogInfo* talk =
-        m_activeInvestigation->ApplyLevelWin(uid, backAnim, m_backAnimAferDialog, playNewActionPointShowAnim);
+        m_activeInvestigation->ApplayLevelWin(uid, backAnim, m_backAnimAferDialog, playNewActionPointShowAnim);
     SaveActiveSceneState();
     // Nothing follows from a point that the scene does not have, so the scene goes on as if no win had been pending.
     if (!point) return false;

@@ -46,8 +46,8 @@ public:
     // Progress through the graph (SceneProgress.cpp)
 
     /// Completes a point. Returns the conversation that follows, if there is one.
-    PersonsDialogInfo* ApplyLevelWin(int actionPointId, std::string_view backObjAnim,
-                                     std::string_view backObjAnimAfterDialog, bool playNewActionPointShowAnim);
+    PersonsDialogInfo* ApplayLevelWin(int actionPointId, std::string_view backObjAnim,
+                                      std::string_view backObjAnimAfterDialog, bool playNewActionPointShowAnim);
     /// What the next `apCount` points are likely to cost.
     int GetStarsCountForCompleteAP(int apCount) const;
     bool IsAllActionPointsCompleted() const;

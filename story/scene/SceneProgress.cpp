@@ -23,9 +23,9 @@ void AppendPhrases(std::vector<DialogPhrase>& phrases, std::vector<DialogPhrase>
 
 }  // namespace
 
-PersonsDialogInfo* InvestigationSceneSettings::ApplyLevelWin(int actionPointId, std::string_view backObjAnim,
-                                                             std::string_view backObjAnimAfterDialog,
-                                                             bool playNewActionPointShowAnim) {
+PersonsDialogInfo* InvestigationSceneSettings::ApplayLevelWin(int actionPointId, std::string_view backObjAnim,
+                                                              std::string_view backObjAnimAfterDialog,
+                                                              bool playNewActionPointShowAnim) {
     Profile().ActionPointWasCompleted(actionPointId, backObjAnim, backObjAnimAfterDialog);
     ActionPoint* const point = GetActionPointByUid(actionPointId, false);
     if (!myassert(point, "что-то не так с UID экшн поинтов")) return nullptr;

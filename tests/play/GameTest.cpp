@@ -1,6 +1,5 @@
 #include "tests/play/GameTest.h"
 
-#include "core/text/Language.h"
 #include "platform/Storage.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QuietPlayer.h"
@@ -20,12 +19,9 @@ void GameTest::Start() {
 }
 
 void GameTest::Start(const Save& save) {
-    auto flags = save.flags;
-    flags.emplace(Language::kChoiceFlag, Language::kEnglish);
-
     const bool isStamped = save.attributes.find("time_stamp") != std::string::npos;
     const std::string stamp = isStamped ? "" : fmt::format(R"(time_stamp="{}")", m_driver.Device().LocalTimeMs());
-    StartFromXml(QuietPlayer::SaveXml(stamp + " " + save.attributes, flags));
+    StartFromXml(QuietPlayer::SaveXml(stamp + " " + save.attributes, save.flags));
 }
 
 void GameTest::StartFromXml(std::string_view profileXml) {

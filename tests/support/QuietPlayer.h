@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/text/Language.h"
+
 /// Saves for tests and benchmarks that are not about the story.
 namespace QuietPlayer {
 
@@ -19,7 +21,9 @@ inline Flags WithQuietScene(Flags flags) {
     return flags;
 }
 
-inline std::string SaveXml(const std::string& attributes = {}, const Flags& flags = {}) {
+/// In English, unless the flags name another language.
+inline std::string SaveXml(const std::string& attributes = {}, Flags flags = {}) {
+    flags.emplace(Language::kChoiceFlag, Language::kEnglish);
     std::string elements;
     for (const auto& [name, value] : WithQuietScene(flags)) {
         elements += fmt::format(R"(<flag name="{}" value="{}"/>)", name, value);
