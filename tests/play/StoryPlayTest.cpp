@@ -23,8 +23,6 @@ TEST_F(StoryPlayTest, ANewPlayerReachesTheEndOfTheStory) {
     m_driver.Wait(2);
     EXPECT_TRUE(playtest::FindVisible("coming_soon_bubble"));
     EXPECT_GT(Profile().GetLinearLevel(), 1);
-    // The levels may end where the scenes do, so the play button is tried on the first.
-    Profile().SetFlag("linear_level_stars_mode", "1");
     playtest::bot::PlayToTable(m_driver);
 }
 
