@@ -33,6 +33,7 @@ class MapBoard;
 class MoreGamesDialog;
 class NoInternetDialog;
 class NotEnoughtStarsDialog;
+class NotEnoughtTamagochiStarsDialog;
 class RateDialog;
 class SelectLangDialog;
 class TamagochiCatBoard;
@@ -117,6 +118,7 @@ public:
     MoreGamesDialog* CreateMoreGamesDialog();
     NoInternetDialog* CreateNoInternetDialog();
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
+    NotEnoughtTamagochiStarsDialog* CreateNotEnoughtTamagochiStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
 
