@@ -101,6 +101,8 @@ private:
     void FollowCarpet();
     void Remember();
     void Buy(TamagochiActionPoint& point);
+    void OpenNotEnoughStarsDialog();
+    void HideCatAndItems();
     /// The room as it stands, for the flag and for drawing items.
     CatCareState State() const;
     void MoveHudElement(engine::Object& element, float offset, float time, float delay,

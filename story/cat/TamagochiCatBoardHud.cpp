@@ -60,7 +60,7 @@ void TamagochiCatBoard::HandleButtonPress(Object& gameObj) {
         MakeClickPlayButtonAction();
     } else if (pressed == m_buttonCatStars) {
         PlaySound(kClickSound);
-        App().CreateNotEnoughtTamagochiStarsDialog();
+        OpenNotEnoughStarsDialog();
     } else if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         SetOptionsShown(!m_optionShown);
@@ -137,8 +137,7 @@ void TamagochiCatBoard::HideUnactiveBoardHud(bool smooth) {
     const bool toMap = screen && screen->GetBoardType() == BoardType::MAP_BOARD;
     HideHud(smooth, false, !toMap, !toMap);
     if (toMap) MoveHudElement(*m_buttonMapMode, kBesideScreen, smooth ? kMoveTime : 0, 0);
-    HideActionPoints();
-    for (const TamagochiActionPoint* point : m_actionPoints) point->SetTrigger("hide");
+    HideCatAndItems();
     SwitchFade(false);
 }
 

@@ -137,7 +137,7 @@ bool TamagochiCatBoard::CheckClickOnActionPoint() {
     if (!point || !point->m_item) return false;
     if (Profile().m_catStars < point->m_item->m_cost) {
         PlaySound("button_click");
-        App().CreateNotEnoughtTamagochiStarsDialog();
+        OpenNotEnoughStarsDialog();
         return true;
     }
     Buy(*point);
@@ -188,8 +188,19 @@ void TamagochiCatBoard::StartFlyCatStarToHud(Object& starObj) {
     Tween(starObj).Call(kHudStarLife, [&starObj] { starObj.Destroy(); });
 }
 
+void TamagochiCatBoard::OpenNotEnoughStarsDialog() {
+    // The dialog brings them back when it closes.
+    HideCatAndItems();
+    App().CreateNotEnoughtTamagochiStarsDialog();
+}
+
 void TamagochiCatBoard::HideActionPoints() {
     if (m_activeInvestigation) m_activeInvestigation->HidePersonsOnStartDialog();
+}
+
+void TamagochiCatBoard::HideCatAndItems() {
+    HideActionPoints();
+    for (const TamagochiActionPoint* point : m_actionPoints) point->SetTrigger("hide");
 }
 
 void TamagochiCatBoard::ShowActionPointsAndPersonsOnBack() {
@@ -199,8 +210,7 @@ void TamagochiCatBoard::ShowActionPointsAndPersonsOnBack() {
 
 bool TamagochiCatBoard::CheckNeedOpenGiftDialogAfterLoadScene() {
     if (State().Progress() < 1) return false;
-    HideActionPoints();
-    for (const TamagochiActionPoint* point : m_actionPoints) point->SetTrigger("hide");
+    HideCatAndItems();
     StartFlyGiftFromHudToCenter(kGiftFlightDelay);
     HidePlayButton(true);
     return true;
@@ -214,7 +224,9 @@ void TamagochiCatBoard::StartFlyGiftFromHudToCenter(float delay) {
         Object& gift = engine::Instantiate("Prefabs/gift_box", m_dialogsLayer);
         gift.SetWorldPosition(onPanel.WorldPosition());
         gift.SetLocalScale(kGiftScaleOnPanel);
-        const Vec2 landing{0, kGiftLandingHeightShare * engine::ScreenSize().y};
+        // Where the gift dialog of the map expects it too, clear of its hint below.
+        const Vec2 landing = m_giftBoxFlyPosition ? m_giftBoxFlyPosition->LocalPosition()
+                                                  : Vec2(0, kGiftLandingHeightShare * engine::ScreenSize().y);
         const engine::BezierPath path =
             CommonFunctions::BuildFlyCurve(gift.LocalPosition(), landing, kStarCurveAngle, kGiftCurveShare, 2);
         Tween(gift).ScaleTo(1, kGiftGrowTime).Delay(kGiftGrowDelay).Ease(Ease::OutQuart);
