@@ -75,6 +75,7 @@ void TamagochiCatBoard::HandleButtonPress(Object& gameObj) {
 
 void TamagochiCatBoard::MakeClickPlayButtonAction() {
     HidePlayButton(true);
+    HideCatAndItems();
     App().CreateLevelStartDialog("", 0);
 }
 

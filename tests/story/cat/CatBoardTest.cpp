@@ -7,6 +7,7 @@
 #include "story/map/MapBoard.h"
 #include "story/persons/PersonSettings.h"
 #include "tests/play/GameTest.h"
+#include "tools/playtest/bot/Bot.h"
 
 namespace {
 
@@ -118,6 +119,14 @@ TEST_F(CatBoardTest, TheMapButtonLeavesTheRoomForGood) {
     EXPECT_FALSE(Globals::gInTamagochiMode);
     Restart();
     EXPECT_EQ(App().GetActiveBoard(), App().m_mapBoard.Get());
+}
+
+TEST_F(CatBoardTest, TheBotWinsCatStarsAndSpendsThem) {
+    StartInRoom(0, "0_1_4||0");
+    playtest::bot::WinLevels(m_driver, 2);
+    playtest::bot::PlayFor(m_driver, 6);
+    EXPECT_GE(Room()->m_completedItemsCount, 1);
+    EXPECT_EQ(Room()->m_completedItemsCount + Profile().m_catStars, 2);
 }
 
 bool CatButtonShown() {

@@ -16,7 +16,7 @@ constexpr double kPurchaseSeconds = 1.5;
 const TamagochiActionPoint* AffordablePoint(const TamagochiCatBoard& room) {
     const TamagochiActionPoint* cheapest = nullptr;
     for (const TamagochiActionPoint* point : room.m_actionPoints) {
-        if (!point || !point->m_item || !IsTappable(point->GetObject())) continue;
+        if (!point || !point->m_item || !IsVisible(point->m_item->GetObject())) continue;
         const int cost = point->m_item->m_cost;
         if (cost <= Profile().m_catStars && (!cheapest || cost < cheapest->m_item->m_cost)) cheapest = point;
     }
