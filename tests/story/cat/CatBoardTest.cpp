@@ -1,5 +1,6 @@
 #include "core/dialog/Dialog.h"
 #include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
 #include "story/cat/TamagochiActionPoint.h"
 #include "story/cat/TamagochiCatBoard.h"
 #include "story/cat/TamagochiItem.h"
@@ -77,6 +78,18 @@ TEST_F(CatBoardTest, APurchaseSpendsTheStarsMakesTheCatAnswerAndIsKept) {
     EnterRoom();
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Profile().m_catStars, 3);
+}
+
+TEST_F(CatBoardTest, EachOfTheSevenItemsHasAPriceAndItsOwnAnswer) {
+    StartInRoom(0, "");
+    const engine::Animator& cat = *Room()->m_cat->m_animator;
+    for (int id = 0; id < 7; ++id) {
+        engine::Object& item = engine::Instantiate(fmt::format("prefabs/tamagochi/items/item_{}", id));
+        ASSERT_NE(item.Get<TamagochiItem>(), nullptr) << id;
+        EXPECT_GE(item.Get<TamagochiItem>()->m_cost, 1) << id;
+        EXPECT_TRUE(cat.HasTrigger(fmt::format("reaction_{}", id + 1))) << id;
+        item.Destroy();
+    }
 }
 
 TEST_F(CatBoardTest, TooFewStarsOpenTheDialogWhosePlayButtonStartsALevel) {
