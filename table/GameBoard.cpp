@@ -53,11 +53,16 @@ void GameBoard::Init() {
     if (m_cardsSprites.empty()) m_cardsSprites = App().GetAtlasedImagesFromPrefab("cards_atlased_umages");
     UpdateHudTexts(false);
     m_comboBar->Init(*this);
-    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
+    InitNeedLucky();
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
     ApplaySiblingToSortingOrder();
     m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
+    StartInterstitialIfNeed();
+}
+
+void GameBoard::InitNeedLucky() {
+    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
 }
 
 void GameBoard::ResetBoard() {

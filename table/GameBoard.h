@@ -50,6 +50,14 @@ public:
     void SetBoardUnactive() override;
     void Init() override;
     void ResetBoard();
+
+    // The interstitial ad between levels (GameBoardInterstitial.cpp)
+
+    /// Counts the level and, when an ad is due, shows it after a countdown on the HUD.
+    void StartInterstitialIfNeed();
+    void ShowInterstitialAdMarker(bool smooth);
+    void HideInterstitialAdMarker(bool smooth);
+    void InterstitialAdFinished();
     /// Takes the investigation, or any when `maxInvestigationId` is below 1, and there a level before `maxLevelId`.
     static bool GenerateRandomLevel(int maxInvestigationId, int maxLevelId, int& investigationId, int& boardId);
 
@@ -156,6 +164,8 @@ public:
     /// Turns of the deck in a row that gave no move.
     int m_turnsFromRightCard = 0;
     bool m_needMakeLucky = false;
+    /// Lucky levels bought in the middle of a level count at once.
+    void InitNeedLucky();
     engine::Ref<Card> m_ropeCardInClickQueue;
     float m_timeFromLastRightMove = 0;
 

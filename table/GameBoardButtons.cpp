@@ -45,6 +45,10 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
     } else if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         SetOptionsShown(!m_optionShown);
+    } else if (pressed == m_buttonCoins) {
+        if (App().GetDialog(DialogTypes::STORE_DIALOG)) return;
+        PlaySound(kClickSound);
+        App().CreateStoreDialog(0);
     } else if (pressed == m_buttonExit) {
         // The table may be about to clear itself, and the win must not open over the question whether to leave.
         if (!IsRemovalUnderWay()) App().CreateExitToMapDialog();
@@ -61,6 +65,7 @@ void GameBoard::PressEndTurn() {
 }
 
 void GameBoard::PressAdCard() {
+    if (!App().m_advertisingManager->IsRewardedAdReady()) return;
     App().m_advertisingManager->ShowRewardedAd(
         m_level, [this] { AddAdditionalCardAdWasShown(); }, "game_board_add_card");
 }

@@ -5,6 +5,7 @@
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/text/GameTextManager.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "online/ads/AdvertisingManager.h"
 #include "online/analytics/AnalyticsRealization.h"
 #include "platform/Platform.h"
+#include "story/map/MapBoard.h"
 
 ENGINE_COMPONENT(GameApp);
 
@@ -61,12 +63,15 @@ void GameApp::OnCreate() {
 
     m_advertisingManager = std::make_unique<AdvertisingManager>();
     m_user = std::make_unique<User>();
-    m_user->Load();
+    const bool wasSaved = m_user->Load();
     InitLangPostfix();
     m_gameTextManager = std::make_unique<GameTextManager>();
+    m_dailyReward = std::make_unique<::DailyReward>(m_user->GetFlag(kDailyRewardFlag));
     FillPurchasesInfo();
     m_user->MakeActionsAfterLoad();
     MakeActionsAfterUserWasLoaded();
+    // A newcomer has the first daily prize a little later, once the game has been seen.
+    if (!wasSaved) m_dailyReward->SetTimeToUnlockActivItem();
 
     AnalyticsRealization::CustomEvent("game_started");
     engine::Device().SetTargetFrameRate(kTargetFrameRate);
@@ -124,6 +129,7 @@ void GameApp::UpdateCatchUp() {
     if (!m_focus || m_updatesToHandleGetFocus <= 0 || --m_updatesToHandleGetFocus > 0) return;
     const std::chrono::milliseconds away(engine::Device().LocalTimeMs() - Globals::gLostFocusTime);
     PassTimeAway(std::chrono::duration<double>(away).count());
+    if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->CreateNeededDialogOnGetFocus();
 }
 
 void GameApp::PassTimeAway(double seconds) {

@@ -19,12 +19,15 @@ class Template;
 
 class AdvertisingManager;
 class BaseBoard;
+class BuyHeartsDialog;
+class DailyReward;
 class ChapterGiftDialog;
 class Dialog;
 class EndChapterDialog;
 class ExitToMapDialog;
 class GameBoard;
 class GameTextManager;
+class InterstitialAdRewardDialog;
 class InvestigationBookDialog;
 class LevelStartDialog;
 class LoadingBoard;
@@ -33,8 +36,12 @@ class MapBoard;
 class MoreGamesDialog;
 class NoInternetDialog;
 class NotEnoughtStarsDialog;
+class OfferDialog;
+class OfferInfo;
 class RateDialog;
+class RouletteDialog;
 class SelectLangDialog;
+class StoreDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -58,6 +65,8 @@ public:
 
     std::unique_ptr<User> m_user;
     std::unique_ptr<AdvertisingManager> m_advertisingManager;
+    std::unique_ptr<::DailyReward> m_dailyReward;
+    ::DailyReward& DailyReward() const { return *m_dailyReward; }
     std::vector<int> m_tutorialStepsToSend;
 
     // Boards (GameAppBoards.cpp)
@@ -119,6 +128,13 @@ public:
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
+    /// The open one, if there is one already.
+    StoreDialog* CreateStoreDialog(float delay);
+    BuyHeartsDialog* CreateBuyHeartsDialog(float delay);
+    /// The dialog keeps the offer alive, even once it has ended.
+    OfferDialog* CreateOfferDialog(const std::shared_ptr<OfferInfo>& offerInfo);
+    RouletteDialog* CreateRouletteDialog();
+    InterstitialAdRewardDialog* CreateInterstitialAdRewardDialog();
 
     // Texts (GameAppTexts.cpp)
 

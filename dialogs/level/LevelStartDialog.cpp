@@ -29,6 +29,8 @@ constexpr float kTipLabelRise = 25;
 constexpr float kTipBoostersDrop = 20;
 constexpr float kDropWithoutAd = 80;
 constexpr float kNoHeartsIgnoreTime = 3;
+constexpr float kMakeWayDelay = 0.5f;
+constexpr float kBuyHeartsDelay = 1.5f;
 constexpr float kAfterAdIgnoreTime = 1;
 constexpr float kLevelStartDelay = 0.7f;
 constexpr float kBoardSwitchDelay = 0.2f;
@@ -111,6 +113,7 @@ void LevelStartDialog::HandleButtonPress(engine::Object& gameObj) {
     if (&gameObj == m_playButton) return Play();
     if (&gameObj == m_closeButton) return Dismiss();
     if (&gameObj == m_showAdDialogPanel->m_showAdButton) {
+        if (!App().m_advertisingManager->IsRewardedAdReady()) return;
         return App().m_advertisingManager->ShowRewardedAd(
             *this, [this] { AdWasShown(); }, "level_start_dialog");
     }
@@ -123,6 +126,8 @@ void LevelStartDialog::HandleButtonPress(engine::Object& gameObj) {
 void LevelStartDialog::Play() {
     if (!Profile().IsHaveHearts(true)) {
         m_ignoreInputTimeLeft = kNoHeartsIgnoreTime;
+        MakeCloseMovement(Globals::gDialogCloseMovementTime, kMakeWayDelay);
+        App().CreateBuyHeartsDialog(kBuyHeartsDelay);
         return;
     }
     MapBoard& map = *App().m_mapBoard;

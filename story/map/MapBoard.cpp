@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kIgnoreTimeAfterActivation = 1;
 constexpr int kFramesBetweenHudRefreshes = 30;
+constexpr float kAutomaticDialogsDelay = 0.6f;
 /// The background has not settled before.
 constexpr int kFirstFrameToBlur = 3;
 
@@ -90,6 +91,8 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     m_collectedStarsInARowCount = 0;
     m_noNeedShowPlayAndAPOnCloseDialog = false;
     App().CreateOfferIfNeed();
+    CreateOfferButtonIfNeed();
+    CreateRoulettButtonIfNeed();
     m_buttonStars->SetActive(Globals::gStarsGameMode);
     m_buttonPlay->SetActive(Globals::gStarsGameMode);
     SetPlayButtonTextAndWidth(false, false);
@@ -110,7 +113,11 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     ForgetActiveActionPoint();
     UpdateHudTexts(false);
     After(fadeUnfadeDelay, [this] { GlobalFadeUnfadeFinished(); });
-    if (IsSceneOpeningDue()) HideHud(false, true, true, true, true);
+    if (IsSceneOpeningDue()) {
+        HideHud(false, true, true, true, true);
+    } else if (firstSceneAfterLoad) {
+        After(kAutomaticDialogsDelay, [this] { CreateNeededDialogsIfNeed(); });
+    }
 }
 
 void MapBoard::Update() {
@@ -124,6 +131,7 @@ void MapBoard::Update() {
     CloseOptionsOnClickElsewhere();
     UpdateDelayedButtonPress();
     UpdateStory();
+    UpdateOfferIcon();
 }
 
 void MapBoard::LateUpdate() {

@@ -12,6 +12,8 @@ class ScrollView;
 }
 
 class ActionPoint;
+class OfferIconInfo;
+class RouletteIconInfo;
 class InvestigationBookSettings;
 class InvestigationProgressInfo;
 class InvestigationSceneSettings;
@@ -134,6 +136,22 @@ public:
                                          bool playSoundOnEnd);
     void StartFlyStarToHud(engine::Object& starObj);
 
+    // The optional icons and the dialogs that open by themselves (MapBoardIcons.cpp)
+
+    void CreateRoulettButtonIfNeed();
+    void CreateOfferButtonIfNeed();
+    /// Takes the icon of an offer that has ended away.
+    void UpdateOfferIcon();
+    /// The offer's, then the roulette's; at most one opens.
+    void CreateNeededDialogsIfNeed();
+    bool CreateOfferDialogIfNeed();
+    bool CreateRouletteDialogIfNeed();
+    /// On a calm map, the running offer or a due free spin greets a player who comes back.
+    void CreateNeededDialogOnGetFocus();
+
+    engine::Ref<RouletteIconInfo> m_rouletteIconInfo;
+    engine::Ref<OfferIconInfo> m_offerIconInfo;
+
     // Buttons and the options panel (MapBoardButtons.cpp)
 
     void HandleButtonPress(engine::Object& gameObj) override;
@@ -212,6 +230,13 @@ private:
     void CloseOptionsOnClickElsewhere();
 
     void StarLanded();
+
+    void UpdateIconsTexts();
+    /// False when the press is on none of the icons, the coins or the hearts.
+    bool HandleIconPress(const engine::Object& pressed);
+    /// Not waiting for its gift.
+    bool IsChapterOpen() const;
+    bool IsFreeSpinDue() const;
 
     void UpdateHeartsTexts();
     void SetSkipButtonShown(bool shown);

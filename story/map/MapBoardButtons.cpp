@@ -29,6 +29,7 @@ void MapBoard::InitButtons() {
 
 void MapBoard::HandleButtonPress(Object& gameObj) {
     const Object* pressed = &gameObj;
+    if (HandleIconPress(gameObj)) return;
     if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         ToggleDebugPanel();

@@ -39,6 +39,7 @@ void MapBoard::UpdateHudTexts(bool /*onlyHeartsAndCoins*/) {
     SetButtonText(m_buttonCoins, SeparateDigits(std::to_string(Profile().m_coinsToDraw)));
     SetButtonText(m_buttonStars, SeparateDigits(std::to_string(static_cast<int>(Profile().m_starsToDraw))));
     UpdateHeartsTexts();
+    UpdateIconsTexts();
 }
 
 void MapBoard::UpdateHeartsTexts() {

@@ -27,6 +27,7 @@ constexpr float kStarLandingAngle = 60;
 constexpr float kStarFadeTime = 0.4f;
 /// Its sparkles outlast it.
 constexpr float kStarLife = 3;
+constexpr float kDialogsAfterStarDelay = 1;
 
 engine::BezierPath CurveTo(const Object& from, const Object& to, float angle) {
     return CommonFunctions::BuildFlyCurve(from.WorldPosition(), to.WorldPosition(), angle, kCurveShare, 2);
@@ -87,4 +88,5 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
 void MapBoard::StarLanded() {
     Profile().m_flyStarsCount = 0;
     SmoothDisableBlurBack();
+    After(kDialogsAfterStarDelay, [this] { CreateNeededDialogsIfNeed(); });
 }
