@@ -49,6 +49,7 @@ void ScheduleStoreDialog() {
     App().After(kStoreDelay, [] {
         // Also when an earlier notice has opened the store already: other dialogs stay away while this is set.
         App().m_createStoreDialogSheduled = false;
+        if (!App().GetDialog(DialogTypes::STORE_DIALOG)) App().CreateStoreDialog(0);
     });
 }
 
