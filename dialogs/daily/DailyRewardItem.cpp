@@ -127,20 +127,22 @@ void DailyRewardItem::Show(bool needTween) {
     if (m_isShown) return;
     m_isShown = true;
     GetObject().SetActive(true);
-    engine::CancelTweens(GetObject());
+    // Only the fade: the slot may be on its way to another place meanwhile.
+    m_fade.Cancel();
     if (!needTween) return SetAlpha(GetObject(), 1);
-    Tween(GetObject()).FadeTo(1, kShowFadeTime);
+    m_fade = Tween(GetObject()).FadeTo(1, kShowFadeTime);
 }
 
 void DailyRewardItem::HideNow() {
     m_isShown = false;
-    engine::CancelTweens(GetObject());
+    m_fade.Cancel();
     SetAlpha(GetObject(), 0);
 }
 
 void DailyRewardItem::FadeOut(float time) {
     m_isShown = false;
-    Tween(GetObject()).FadeTo(0, time);
+    m_fade.Cancel();
+    m_fade = Tween(GetObject()).FadeTo(0, time);
 }
 
 bool DailyRewardItem::IsActivePrize() const {

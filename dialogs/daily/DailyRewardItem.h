@@ -2,6 +2,7 @@
 
 #include "core/ui/ButtonHost.h"
 #include "dialogs/daily/DailyReward.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Label;
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::Object> m_viewAdButton;
     engine::Ref<engine::Object> m_iconRoot;
 
+    engine::Tween m_fade;
     DailyReward::Prize m_rewardInfo;
     bool m_isRewardedAdReady = false;
     bool m_isShown = false;

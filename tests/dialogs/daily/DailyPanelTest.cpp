@@ -31,6 +31,17 @@ protected:
         return *first;
     }
 
+    /// Shown, and inside the panel's window of three.
+    int SlotsInView() const {
+        int count = 0;
+        for (const auto* item : m_store->GetObject().GetAllBelow<DailyRewardItem>()) {
+            count += item->IsShown() && std::abs(item->GetObject().LocalPosition().x) <= kSlotPitch;
+        }
+        return count;
+    }
+
+    static constexpr float kSlotPitch = 246;
+
     void TapWatchAd() { m_driver.Tap(*FirstSlot().GetObject().FindBelow("view_ad")); }
 
     static const DailyReward& Chain() { return App().DailyReward(); }
@@ -53,6 +64,7 @@ TEST_F(DailyPanelTest, TheFiveClaimsPayEachPrizeOnceAndLockTheNext) {
             EXPECT_NEAR(Profile().m_unlimitedHeartsTimeLeft, 15 * 60, 1);
         }
         m_driver.Wait(1.5);
+        EXPECT_EQ(SlotsInView(), std::min(3, DailyReward::kChainLength - claim)) << "claim " << claim;
         m_driver.Away(DailyReward::kUnlockTime);
         m_driver.Wait(1);
     }
