@@ -77,7 +77,8 @@ TEST_F(SceneLoadingTest, TheTableTakesOverFromTheHomeBoardAndHandsBack) {
 TEST_F(SceneLoadingTest, TheThreeBoardsShareTheirDialogsLayerFadeAndCoins) {
     const BaseBoard& map = *App().m_mapBoard;
     ASSERT_TRUE(map.m_dialogsLayer && map.m_dialogsLayerFadeImageObj && map.m_buttonCoins);
-    for (const BaseBoard* board : std::initializer_list<const BaseBoard*>{App().m_gameBoard, App().m_tamagochiCatBoard}) {
+    for (const BaseBoard* board :
+         std::initializer_list<const BaseBoard*>{App().m_gameBoard, App().m_tamagochiCatBoard}) {
         EXPECT_EQ(board->m_dialogsLayer, map.m_dialogsLayer);
         EXPECT_EQ(board->m_dialogsLayerFadeImageObj, map.m_dialogsLayerFadeImageObj);
         EXPECT_EQ(board->m_buttonCoins, map.m_buttonCoins);
