@@ -77,7 +77,8 @@ void GameApp::OnCreate() {
 void GameApp::MakeActionsAfterUserWasLoaded() {
     if (Globals::gDeltaTimeFromLastSave <= 0) return;
     PassTimeAway(Globals::gDeltaTimeFromLastSave);
-    m_user->Save(false);
+    // The catch-up writes at once already; this is for a store that refused it.
+    m_user->SaveIfPending();
 }
 
 void GameApp::ApplayCameraSettings(engine::Camera* additionalCamera) {
