@@ -2,7 +2,9 @@
 
 #include "core/app/GameApp.h"
 #include "core/profile/User.h"
+#include "engine/resources/Resources.h"
 #include "platform/Storage.h"
+#include "platform/shared/Pixels.h"
 #include "story/map/MapBoard.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QuietPlayer.h"
@@ -36,6 +38,22 @@ void ReloadMap(benchmark::State& state) {
 }
 BENCHMARK(ReloadMap)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+/// What a change of scene adds on a device that draws: the pages of the new background, unpacked one after the other,
+/// though the game unpacks them side by side, away from the frame loop.
+void DecodeBackground(benchmark::State& state) {
+    Map game;
+    std::vector<platform::EncodedPicture> pages;
+    for (const char* page : {"Images/locations/quay.0.png", "Images/locations/quay.1.jpg"}) {
+        pages.push_back({.bytes = engine::Resources().ReadFile(page).value_or(""), .name = page});
+    }
+    for (auto _ : state) {
+        for (const platform::EncodedPicture& page : pages) {
+            if (!platform::DecodePixels(page)) state.SkipWithError("a page of the quay cannot be unpacked");
+        }
+    }
+}
+BENCHMARK(DecodeBackground)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 /// Up to the end of its first frame, once its pictures are loaded.
 void OpenDialog(benchmark::State& state, void (*open)()) {
     Map game;
@@ -50,11 +68,20 @@ void OpenDialog(benchmark::State& state, void (*open)()) {
         game.driver.Frame();
     }
 }
-BENCHMARK_CAPTURE(OpenDialog, level_start, [] { App().CreateLevelStartDialog("", 0); })
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenDialog, book, [] { App().CreateInvestigationBookDialog(); })
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+const bool kDialogsRegistered = [] {
+    const std::pair<const char*, void (*)()> dialogs[] = {
+        {"level_start", [] { App().CreateLevelStartDialog("", 0); }},
+        {"book", [] { App().CreateInvestigationBookDialog(); }},
+        {"end_of_chapter", [] { App().CreateEndChapterDialog(); }},
+        {"not_enough_stars", [] { App().CreateNotEnoughtStarsDialog(); }},
+        {"language", [] { App().CreateSelectLangDialog(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        benchmark::RegisterBenchmark((std::string("OpenDialog/") + name).c_str(), OpenDialog, open)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
