@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/text/GameTextManager.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "story/book/InvestigationBookSettings.h"
 #include "story/map/ScenePaths.h"
@@ -106,15 +107,38 @@ void CheckCosts(const InvestigationBookSettings& book, const Scenes& scenes, Pro
     problems.push_back(fmt::format("the points cost {} stars, but there are {} levels", stars, book.m_levelsCount));
 }
 
+/// What loading logs as broken or missing (a location, a picture, a template) is one of the problems, not a log line.
+class LoadErrors {
+public:
+    explicit LoadErrors(Problems& problems)
+        : m_outer(engine::SetLogSink([this, &problems](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Error) {
+                  problems.emplace_back(line);
+              } else if (m_outer) {
+                  m_outer(level, line);
+              }
+          })) {}
+    LoadErrors(const LoadErrors&) = delete;
+    LoadErrors& operator=(const LoadErrors&) = delete;
+    ~LoadErrors() { engine::SetLogSink(std::move(m_outer)); }
+
+private:
+    engine::LogSink m_outer;
+};
+
 }  // namespace
 
 std::vector<std::string> CheckInvestigation(int investigationId) {
+    Problems problems;
+    const LoadErrors loadErrors(problems);
     const auto* const book = LoadSettings<InvestigationBookSettings>(
         fmt::format("Prefabs/investigations/investigation_book_{:02}", investigationId));
-    if (!book) return {"there is no book"};
+    if (!book) {
+        problems.push_back("there is no book");
+        return problems;
+    }
 
     const GameTextManager texts;
-    Problems problems;
     const Scenes scenes = LoadScenes(investigationId, problems);
     for (const auto& [id, scene] : scenes) {
         for (const std::string& problem : CheckScene(*scene, texts)) {

@@ -173,21 +173,29 @@ TEST_F(StoryFlowTest, LastChapterShowsTheClosingCardBeforeItsGift) {
     EXPECT_TRUE(TapUntil([] { return Profile().GetActiveSceneId() == 2; }));
 }
 
-using Flag = std::pair<std::string, std::string>;
+struct Flag {
+    std::string name;
+    std::string value;
+    /// A scene number past the end of an investigation is where the next one starts, and so is no fault.
+    bool isReported = true;
+};
 class BadStoryFlag : public StoryFlowTest, public testing::WithParamInterface<Flag> {};
 
-TEST_P(BadStoryFlag, LeavesThePlayerAWayOn) {
-    StartOnQuay(1, {GetParam()});
+TEST_P(BadStoryFlag, IsReportedAndLeavesThePlayerAWayOn) {
+    StartOnQuay(1, {{GetParam().name, GetParam().value}});
     m_driver.Wait(2);
     EXPECT_TRUE(Map().IfButtonPlayOnInitialPos());
     EXPECT_TRUE(Map().m_comingSoonScene || IsTalking() || !Map().GetEnabledOnSceneActionPoints().empty());
+    EXPECT_EQ(Logged("assertion failed"), GetParam().isReported);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryFlowTest, BadStoryFlag,
                          testing::Values(Flag{"active_investigation", "-7"}, Flag{"active_investigation", "99"},
-                                         Flag{"level_win", "77"}, Flag{"active_scene_state", "x;77"},
-                                         Flag{"completed_ap", "1"}, Flag{"completed_ap_count", "-4"},
-                                         Flag{"back_anim", "rope|fly_ghost|show_|_rope"}));
+                                         Flag{"active_scene", "99", false}, Flag{"level_win", "77"},
+                                         Flag{"active_scene_state", "x;77"}, Flag{"completed_ap", "1"},
+                                         Flag{"completed_ap_count", "-4"},
+                                         Flag{"back_anim", "rope|fly_ghost|show_|_rope"}),
+                         [](const auto& info) { return fmt::format("{}_{}", info.index, info.param.name); });
 
 TEST_F(StoryFlowTest, PicturesOfScenesLeftBehindAreFreed) {
     const auto bytesIn = [this](int scene) {

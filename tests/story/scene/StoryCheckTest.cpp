@@ -50,6 +50,12 @@ TEST_F(StoryCheckTest, FindsAGap) {
     EXPECT_THAT(Check("office", "office", 1), Contains("scene 1 follows a gap"));
 }
 
+TEST_F(StoryCheckTest, FindsAPersonWithoutAFigure) {
+    AddResource("prefabs/persons/investigation_1/tamagochi_cat.xml", "<Object/>");
+    EXPECT_THAT(Check("office", "office"),
+                Contains("scene 0: no person at prefabs/persons/investigation_1/tamagochi_cat"));
+}
+
 TEST_F(StoryCheckTest, NamesEachFault) {
     const struct {
         const char* from;
@@ -67,6 +73,8 @@ TEST_F(StoryCheckTest, NamesEachFault) {
         {"lamp|stir", "piano|stir", "no prop \"piano\""},
         {"lamp|stir", "lamp|melt", "no trigger \"melt_oneframe\""},
         {"lamp|stir", "desk_lamp|stir", "is not prop|trigger"},
+        {"lamp|stir", "lamp|st|ir", "is not prop|trigger"},
+        {"location=\"office\"", "location=\"nowhere\"", "unknown template \"prefabs/locations/nowhere\""},
         {R"(apCount="4")", R"(apCount="3")", "but it has 4 points"},
         {R"(Scenes="0")", R"(Scenes="1")", "scene 0 is in no chapter"},
         {R"(Scenes="0")", R"(Scenes="0 1")", "scene 0 needs endsChapter=\"false\""},
