@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "core/text/GameTextManager.h"
@@ -20,7 +19,6 @@ namespace {
 using Problems = std::vector<std::string>;
 using Scenes = std::map<int, const InvestigationSceneSettings*>;
 
-constexpr std::array kPlannedScenes = {12, 8, 15, 8, 8, 14};
 constexpr int kSceneNumbers = 100;
 
 template <class T>
@@ -148,7 +146,12 @@ std::vector<std::string> CheckInvestigation(int investigationId) {
     CheckChapters(*book, scenes, problems);
     if (!scenes.empty()) CheckBookPage(investigationId, *book, texts, problems);
 
-    const bool isPlanned = investigationId >= 1 && investigationId <= std::ssize(kPlannedScenes);
-    if (isPlanned && std::ssize(scenes) >= kPlannedScenes[investigationId - 1]) CheckCosts(*book, scenes, problems);
+    if (book->m_scenesCount <= 0) {
+        problems.push_back("the book does not give the number of scenes");
+    } else if (std::ssize(scenes) > book->m_scenesCount) {
+        problems.push_back(fmt::format("there are more than {} scenes", book->m_scenesCount));
+    } else if (std::ssize(scenes) == book->m_scenesCount) {
+        CheckCosts(*book, scenes, problems);
+    }
     return problems;
 }

@@ -31,7 +31,8 @@ protected:
             <question uid="2" text="1000" after="1">- tamagochi_cat</question>
             <point uid="3" text="1000" after="2">- tamagochi_cat</point>
             <question uid="4" text="1000" after="3">- tamagochi_cat</question></Object>)";
-        std::string book = R"(<InvestigationBookSettings textId="1000" descriptionTextId="1001">
+        std::string book =
+            R"(<InvestigationBookSettings textId="1000" descriptionTextId="1001" levelsCount="4" scenesCount="1">
             <Chapter textId="1000" descriptionTextId="1001" apCount="4" chapterScenes="0"/></InvestigationBookSettings>)";
         ReplaceAll(scene, from, to);
         ReplaceAll(book, from, to);
@@ -78,6 +79,8 @@ TEST_F(StoryCheckTest, NamesEachFault) {
         {R"(apCount="4")", R"(apCount="3")", "but it has 4 points"},
         {R"(Scenes="0")", R"(Scenes="1")", "scene 0 is in no chapter"},
         {R"(Scenes="0")", R"(Scenes="0 1")", "scene 0 needs endsChapter=\"false\""},
+        {R"(levelsCount="4")", R"(levelsCount="5")", "the points cost 4 stars, but there are 5 levels"},
+        {R"(scenesCount="1")", R"(scenesCount="0")", "the book does not give the number of scenes"},
     };
     for (const auto& [from, to, problem] : cases) EXPECT_THAT(Check(from, to), Contains(HasSubstr(problem))) << to;
 }
