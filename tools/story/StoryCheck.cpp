@@ -12,6 +12,8 @@
 #include "story/map/ScenePaths.h"
 #include "story/scene/ActionPoint.h"
 #include "story/scene/InvestigationSceneSettings.h"
+#include "story/scene/PointGraph.h"
+#include "story/talk/PersonsDialogInfo.h"
 #include "tools/story/SceneCheck.h"
 
 namespace {
@@ -105,6 +107,34 @@ void CheckCosts(const InvestigationBookSettings& book, const Scenes& scenes, Pro
     problems.push_back(fmt::format("the points cost {} stars, but there are {} levels", stars, book.m_levelsCount));
 }
 
+/// The first steps of the tutorial count on how the story begins: the first scene is free, and the second one opens
+/// with a single task that costs the star of the first level.
+void CheckOpeningScenes(const Scenes& scenes, Problems& problems) {
+    for (const auto& [id, talk] : {std::pair{0, "scene_00_dialog_01"}, std::pair{1, "scene_01_dialog_01"}}) {
+        const InvestigationSceneSettings* const scene = scenes.contains(id) ? scenes.at(id) : nullptr;
+        const PersonsDialogInfo* const opening = scene ? scene->m_dialogInfoOnStartScene.Get() : nullptr;
+        if (!opening || opening->GetObject().Name() != talk) {
+            problems.push_back(fmt::format("scene {} does not open with \"{}\"", id, talk));
+        }
+    }
+    if (scenes.contains(0)) {
+        const auto points = PointsOf(*scenes.at(0));
+        if (std::ranges::any_of(points, [](const ActionPoint* point) { return point->m_needStepsToComplete > 0; })) {
+            problems.push_back("scene 0 costs stars");
+        }
+    }
+    if (!scenes.contains(1)) return;
+    const std::vector<ActionPoint*> points = PointsOf(*scenes.at(1));
+    const std::vector<IntPair> links = InvestigationSceneSettings::ReadLinks(points);
+    std::vector<const ActionPoint*> roots;
+    for (const ActionPoint* point : points) {
+        if (PointGraph::ParentsOf(links, point->m_uid).empty()) roots.push_back(point);
+    }
+    if (roots.size() != 1 || roots.front()->m_needStepsToComplete != 1) {
+        problems.push_back("scene 1 does not begin with one task that costs 1 star");
+    }
+}
+
 /// What loading logs as broken or missing (a location, a picture, a template) is one of the problems, not a log line.
 class LoadErrors {
 public:
@@ -144,6 +174,7 @@ std::vector<std::string> CheckInvestigation(int investigationId) {
         }
     }
     CheckChapters(*book, scenes, problems);
+    if (investigationId == 1) CheckOpeningScenes(scenes, problems);
     if (!scenes.empty()) CheckBookPage(investigationId, *book, texts, problems);
 
     if (book->m_scenesCount <= 0) {
