@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/app/GameApp.h"
 #include "core/profile/User.h"
 #include "engine/resources/Resources.h"
@@ -23,9 +26,12 @@ struct Map {
 };
 
 /// From the request to the frame in which the new map is active, without the curtain. Two scenes take turns,
-/// so that the pictures of the last one are of no use.
+/// so that the pictures of the last one are of no use. The growth of the pictures held, from the first reload on,
+/// shows whether those of the scene left behind are freed.
 void ReloadMap(benchmark::State& state) {
     Map game;
+    std::optional<double> firstMegabytes;
+    double mostGrowth = 0;
     for (auto _ : state) {
         Profile().SetFlag("active_scene", Profile().GetActiveSceneId() == 2 ? "1" : "2");
         Profile().SetFlag("active_scene_state", "");
@@ -33,8 +39,13 @@ void ReloadMap(benchmark::State& state) {
         game.driver.WaitUntil([] { return !App().IsTransfertTo() && App().m_mapBoard->m_activeBoard; });
         state.PauseTiming();
         game.driver.Wait(1);
+        const double megabytes = static_cast<double>(game.driver.Device().GetGraphics().TextureBytes()) / 1e6;
+        mostGrowth = std::max(mostGrowth, megabytes - firstMegabytes.value_or(megabytes));
+        if (!firstMegabytes) firstMegabytes = megabytes;
         state.ResumeTiming();
     }
+    state.counters["texture_mb"] = firstMegabytes.value_or(0);
+    state.counters["texture_mb_growth"] = mostGrowth;
 }
 BENCHMARK(ReloadMap)->Iterations(20)->Unit(benchmark::kMillisecond);
 
