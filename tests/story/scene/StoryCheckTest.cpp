@@ -90,6 +90,7 @@ TEST_F(StoryCheckTest, NamesEachFault) {
         {"lamp|stir", "desk_lamp|stir", "is not prop|trigger"},
         {"lamp|stir", "lamp|st|ir", "is not prop|trigger"},
         {"location=\"office\"", "location=\"nowhere\"", "unknown template \"prefabs/locations/nowhere\""},
+        {"<scene ", "<Image sprite=\"Images/nowhere\"/><scene ", "Images/nowhere"},
         {R"(apCount="4")", R"(apCount="3")", "but it has 4 points"},
         {R"(Scenes="0")", R"(Scenes="1")", "scene 0 is in no chapter"},
         {R"(Scenes="0")", R"(Scenes="0 1")", "scene 0 needs endsChapter=\"false\""},
