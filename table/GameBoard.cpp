@@ -53,6 +53,7 @@ void GameBoard::Init() {
     if (m_cardsSprites.empty()) m_cardsSprites = App().GetAtlasedImagesFromPrefab("cards_atlased_umages");
     UpdateHudTexts(false);
     m_comboBar->Init(*this);
+    DrawDebugInfo();
     m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
