@@ -86,7 +86,7 @@ bool GameBoard::FindCardForLevelTester() {
     std::vector<Card*> candidates = GetAllUpperOpenedCards(false, false);
     const bool closedOverturn = std::ranges::any_of(
         candidates, [](const Card* card) { return !card->m_opened && HasLocker(*card, LockerKind::Overturn); });
-    std::erase_if(candidates, [this](Card* card) { return !card->m_opened || !IsCardAvailable(card); });
+    std::erase_if(candidates, [](const Card* card) { return !card->m_opened; });
     if (candidates.empty()) {
         OpenUpperCards(true, false);
         // An overturned card shows its face again after a turn of the deck, so play goes on as with no card to take.
@@ -96,6 +96,7 @@ bool GameBoard::FindCardForLevelTester() {
             return false;
         }
     }
+    std::erase_if(candidates, [this](Card* card) { return !IsCardAvailable(card); });
 
     std::vector<Card*> playable;
     std::ranges::copy_if(candidates, std::back_inserter(playable), [this](const Card* card) {

@@ -54,6 +54,13 @@ Rating ReadResultLine(const std::string& line) {
     return {.games = losses + wins, .wins = wins, .cardsLeft = std::stod(match[3]), .combos = std::stod(match[4])};
 }
 
+/// A level that the game cannot make sense of is the author's to mend, not a figure.
+void FailOnErrors(playtest::Driver& driver) {
+    if (const std::vector<std::string> errors = driver.TakeErrors(); !errors.empty()) {
+        throw playtest::Failure("the game logged an error: " + errors.front());
+    }
+}
+
 }  // namespace
 
 LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(DriverOptions(options)) {
@@ -70,6 +77,7 @@ LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(
     if (!m_driver.WaitUntil([] { return Table().m_activeBoard && Table().m_cardsUnfoldfinished; })) {
         throw playtest::Failure("the level did not come onto the table");
     }
+    FailOnErrors(m_driver);
 }
 
 Rating LevelRater::Rate(int games) {
@@ -82,6 +90,7 @@ Rating LevelRater::Rate(int games) {
     if (!done) throw playtest::Failure("the tester got stuck");
     if (tester.m_testResultsInfo.size() < 2) throw playtest::Failure("the tester stopped before the end");
     tester.m_active = false;
+    FailOnErrors(m_driver);
     return ReadResultLine(tester.m_testResultsInfo.back());
 }
 
