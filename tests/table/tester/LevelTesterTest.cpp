@@ -1,6 +1,7 @@
 #include "core/dialog/Dialog.h"
 #include "engine/base/Time.h"
 #include "platform/Storage.h"
+#include "story/map/MapBoard.h"
 #include "table/level/LevelChoice.h"
 #include "table/rules/CardRules.h"
 #include "table/tester/LevelTesterInfo.h"
@@ -46,6 +47,21 @@ TEST_F(LevelTesterTest, TurnsTheDeckAsATapDoesSoThatLockersKeepCount) {
     StartLevel({{"random_card_surprize_box"}}, 20);
     RunTester(5);
     EXPECT_EQ(LastResult(), "Level - 1 50 lose - 0 win - 5 cards - 0.0 combos - 0.0");
+}
+
+// Face down, it shows no card to take, yet the next turn of the deck brings its face back.
+TEST_F(LevelTesterTest, TurnsTheDeckWhileTheOnlyCardLiesOverturned) {
+    StartLevel({{"random_card_overturn"}}, 20);
+    TapDeck();
+    Settle();
+    ASSERT_FALSE(Table().m_cards.front()->m_opened);
+
+    Tester().m_active = true;
+    const std::size_t pile = TableDeck().m_deckCards.size();
+    EXPECT_TRUE(Table().FindCardForLevelTester());
+    EXPECT_EQ(TableDeck().m_deckCards.size(), pile - 1);
+    EXPECT_FALSE(Logged("WRONG UPPER CARDS COUNT"));
+    Tester().m_active = false;
 }
 
 TEST_F(LevelTesterTest, WritesTheDateAndALineForEachLevelAndThenStops) {
@@ -94,6 +110,21 @@ TEST_F(LevelTesterTest, EscapeStopsItAndThePlayerGoesOnByHand) {
     TapDeck();
     Settle(1);
     EXPECT_EQ(TableDeck().m_deckCards.size(), pile - 1);
+}
+
+TEST_F(LevelTesterTest, LeavingTheTableStopsIt) {
+    StartLevel({{"card_lock"}}, 200);
+    Tester().m_runsPerLevel = 1000;
+    PressTestLevel();
+    m_driver.Wait(0.2);
+    m_driver.Tap("button_options");
+    Settle(0.5);
+    m_driver.Tap("button_exit");
+    Settle(0.5);
+    m_driver.Tap("button_to_map");
+    ASSERT_TRUE(m_driver.WaitUntil([] { return App().m_mapBoard->m_activeBoard; }));
+    EXPECT_FALSE(Tester().m_active);
+    EXPECT_EQ(engine::Time().Scale(), 1);
 }
 
 }  // namespace
