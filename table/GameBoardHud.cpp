@@ -163,6 +163,7 @@ void GameBoard::HideHudeAfterWinDialog() {
     AttachButtonStarsToDialogLayer();
     // Open, the panel would still hang into the screen.
     SetOptionsShown(false);
+    HideDebugObjects();
     SlideHud(m_comboBar->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     SlideHud(m_additionalTask->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     Map().MoveHudElement(*m_optionsBack, kAboveScreen, kMoveTime, 2 * kTurn, Ease::InBack);
