@@ -8,6 +8,7 @@
 #include "core/audio/SoundsManager.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
+#include "core/text/Language.h"
 #include "core/util/Assert.h"
 #include "core/util/BoosterBadge.h"
 #include "core/util/SceneUtil.h"
@@ -130,8 +131,9 @@ void RouletteDialog::UpdateSpinButtonText() {
 void RouletteDialog::UpdateTimeToFreeSpinText(bool oneFrame, double delta) {
     const double left = std::max(Profile().m_timToFreeSpinLeft + delta, 0.0);
     if (left > 0) {
-        m_timeLeftTex->SetText(App().GetGameText(kFreeSpinInText) + " " +
-                               CommonFunctions::ConvertTimeToStrForTextLabel(left, true));
+        // Composed first and shaped as one line, so that a right-to-left language keeps its order.
+        m_timeLeftTex->SetText(FixForDisplay(App().GetStoredText(kFreeSpinInText) + " " +
+                                             CommonFunctions::ConvertTimeToStrForComposing(left, true)));
     } else {
         m_timeLeftTex->SetText(App().GetGameText(kFreeSpinReadyText));
     }
@@ -153,11 +155,15 @@ void RouletteDialog::UpdateTimeToFreeSpinText(bool oneFrame, double delta) {
 void RouletteDialog::Update() {
     if (m_onClose) return;
     Dialog::Update();
-    m_shineTimer.Update(m_objectsToBlink);
+    UpdateBlinks();
     if (m_updateCnt % kFramesBetweenRefreshes == 0 && !m_inChangeSpinTimeState && !m_inSpinState) {
         UpdateSpinButtonText();
         UpdateTimeToFreeSpinText(false, 0);
     }
+}
+
+void RouletteDialog::UpdateBlinks() {
+    m_shineTimer.Update(m_objectsToBlink);
 }
 
 void RouletteDialog::HandleButtonPress(engine::Object& gameObj) {

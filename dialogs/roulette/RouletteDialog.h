@@ -31,6 +31,7 @@ public:
     bool InSpin() const { return m_inSpinState; }
 
 private:
+    void UpdateBlinks();
     void UpdateSpinButtonText();
     void UpdateTimeToFreeSpinText(bool oneFrame, double delta);
     void StartRotate();
