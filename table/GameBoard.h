@@ -169,6 +169,8 @@ public:
     void CheckIfNeedScrollCardsLeft(bool smooth);
     void MoveCardsLayerToPosition(float needPosition, float moveTime, bool smooth, bool onStartLevel);
     void EnableScrollRightBorderFinishImage();
+    /// The borders of a table that has been cleared away fade with it.
+    void HideScrollBorders(float time);
 
     static constexpr int m_scrolBoardBorderShiftX = 200;
     static constexpr float m_showScrollBoardOnStartTime = 3;
