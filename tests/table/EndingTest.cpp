@@ -1,4 +1,5 @@
 #include "core/dialog/Dialog.h"
+#include "core/profile/Economy.h"
 #include "engine/render/Canvas.h"
 #include "table/hud/AdditionalGameboardTask.h"
 #include "tests/table/TableTest.h"
@@ -100,10 +101,11 @@ TEST_F(EndingTest, AnUnfinishedTaskLosesAgainAfterAContinueAndWinsOncePaidFor) {
     ASSERT_TRUE(IsLost());
     EXPECT_EQ(Profile().GetIntFlag("lose_sequence"), 2);
 
-    App().GetDialog(DialogTypes::LOSE_DIALOG)->Close(0);
-    Table().ForceCompleteAdditionalTask();
+    Settle();
+    m_driver.Tap("button_continue");
     Settle();
     EXPECT_TRUE(IsWon());
+    EXPECT_EQ(Profile().m_coins, 9000 - Globals::gCompleteAdditionalTaskCost);
 }
 
 TEST_F(EndingTest, AWideTableTakesItsBordersAlongAndTheNextBringsThemBack) {
