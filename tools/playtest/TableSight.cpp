@@ -90,6 +90,14 @@ std::vector<std::string> FindTableFaults(const GameBoard& table) {
             faults.emplace_back("a pile card is destroyed, invisible or listed twice");
         }
     }
+    const DeckCard& openCard = *table.m_deck->m_upperCard;
+    const bool showsOpenCard =
+        openCard.m_image->GetSprite() ==
+        table.GetCardImageByNameAndSuit(table.m_deck->m_upperCardName, table.m_deck->m_upperCardSuit);
+    if (!IsShown(openCard.GetObject()) || !showsOpenCard) {
+        faults.push_back(
+            fmt::format("the deck does not show {}, the card to play on", table.m_deck->UpperCardNameAndSuit()));
+    }
     if (table.m_cards.empty()) faults.emplace_back("the table is empty, yet the level goes on");
     return faults;
 }
