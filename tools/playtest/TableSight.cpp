@@ -42,6 +42,11 @@ const char* FaultOfListedCard(const GameBoard& table, const Card& card) {
     if (card.m_attachedLocker && TimesListed<CardLocker>(table.m_cardLockers, card.m_attachedLocker) != 1) {
         return "has a locker that is not listed once";
     }
+    const bool isFaceUp = card.m_opened && !card.m_dummyCard;
+    const engine::Sprite& shown = card.m_image->GetSprite();
+    if (isFaceUp && shown != table.GetCardImageByNameAndSuit(card.m_name, card.m_suit)) return "shows another face";
+    if (!isFaceUp && shown != table.GetCardImageByNameAndSuit("card", card.m_closedImage))
+        return "does not lie face down";
     return nullptr;
 }
 
