@@ -406,6 +406,9 @@ private:
     /// Every field that the template sets, the layers and the deck included.
     static void DescribeHud(engine::Fields<GameBoard>& fields);
     void InitButtons();
+    /// The boosters change the open card and the pile, and so wait until both have been dealt.
+    bool IsBooster(const engine::Object& button) const;
+    bool IsDealt() const;
     /// Hides the options and the end-turn buttons, and puts the deck at its place for this level.
     void ResetHud();
     void PressEndTurn();
