@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/app/GameApp.h"
+#include "core/audio/SoundsManager.h"
 #include "core/dialog/Dialog.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
@@ -198,6 +199,7 @@ void DailyRewardItem::HandleButtonPress(engine::Object& gameObj) {
         !ads.IsRewardedAdReady()) {
         return;
     }
+    PlaySound("button_click");
     auto* look = m_viewAdButton->Get<AdAvailableVisualizator>();
     if (myassert(look, "the watch-ad button has no look for a missing ad")) look->m_needUpdateVisual = false;
     ads.ShowRewardedAd(
