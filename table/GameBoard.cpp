@@ -57,6 +57,7 @@ void GameBoard::Init() {
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
     ApplaySiblingToSortingOrder();
+    CreateTutorialIfNeed();
     m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
 }
 

@@ -24,6 +24,7 @@ void GameBoard::Update() {
     CloseOptionsOnClickElsewhere();
     UpdateLockers();
     EndLevelIfTableIsEmpty();
+    UpdateShowPossibleMoves();
     CountDown(m_timeToNotMoveCardsLayerLeft);
     CountDown(m_createWinDialogDelay);
 }

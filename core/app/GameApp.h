@@ -35,6 +35,7 @@ class NoInternetDialog;
 class NotEnoughtStarsDialog;
 class RateDialog;
 class SelectLangDialog;
+class TutorialDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -119,6 +120,8 @@ public:
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
+    /// A script for its marker, or with no marker a message box for the text.
+    TutorialDialog* CreateTutorialDialog(std::string_view specialMarker, int textId);
 
     // Texts (GameAppTexts.cpp)
 

@@ -10,6 +10,7 @@
 #include "dialogs/small/NotEnoughtStarsDialog.h"
 #include "dialogs/small/RateDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
@@ -29,7 +30,10 @@ T* InitDialog(engine::Object& opened, Args&&... args) {
 
 LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDrawName, float delay) {
     if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->InitStarsCountForCompleteNAP();
-    return InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
+    LevelStartDialog* dialog =
+        InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
+    if (dialog) dialog->ScheduleBoosterTutorialIfNeed();
+    return dialog;
 }
 
 WinDialog* GameApp::CreateWinDialog(bool loadedByFileOpenDialog,
@@ -79,4 +83,8 @@ RateDialog* GameApp::CreateRateDialog() {
 
 SelectLangDialog* GameApp::CreateSelectLangDialog() {
     return InitDialog<SelectLangDialog>(CreateDialog("select_lang_dialog"));
+}
+
+TutorialDialog* GameApp::CreateTutorialDialog(std::string_view specialMarker, int textId) {
+    return InitDialog<TutorialDialog>(CreateDialog("tutorial_dialog", 0, specialMarker), specialMarker, textId);
 }

@@ -14,6 +14,8 @@ using engine::Tween;
 
 namespace {
 
+constexpr float kFirstPointTutorialAfterStar = 0.3f;
+
 constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
@@ -87,4 +89,5 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
 void MapBoard::StarLanded() {
     Profile().m_flyStarsCount = 0;
     SmoothDisableBlurBack();
+    CheckIfNeedStartFirstApTutorial(kFirstPointTutorialAfterStar);
 }

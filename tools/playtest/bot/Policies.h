@@ -10,6 +10,8 @@ namespace playtest::bot {
 
 bool SitThroughAd(Driver& driver);
 bool ChooseLanguage(Driver& driver);
+/// Does what the hand points at, taps through the phrases, and plays on where a tutorial lets the table be played.
+bool FollowTutorial(Driver& driver);
 bool AnswerDialog(Driver& driver);
 bool PlayTable(Driver& driver);
 /// Taps through title cards and conversations.
