@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/app/GameApp.h"
+#include "core/dialog/Dialog.h"
 #include "core/profile/User.h"
 #include "core/util/Assert.h"
 #include "dialogs/tutorial/TutorialDialog.h"
@@ -65,6 +66,12 @@ bool IsInFirstInvestigation() {
 /// No dialog is open or on its way, and no tester plays.
 bool IsFreeForScript() {
     return App().GetDialogsCount() == 0 && !Globals::gLevelTesterInfo.m_active;
+}
+
+/// When a script that was put off is due: its own wait has kept the others away, but one may have opened anyway.
+bool IsStillFree() {
+    return std::ranges::none_of(App().m_dialogs, [](const Dialog* dialog) { return dialog; }) &&
+           !Globals::gLevelTesterInfo.m_active;
 }
 
 std::string TutorialMarkerOfKind(std::string_view kind) {
@@ -137,9 +144,12 @@ void GameBoard::OpenPlayTutorial(std::string_view marker, std::string_view flag,
     Profile().SetFlag(flag, kYes);
     SetIgnoreMouseInputTime(inputPause);
     engine::After(m_level, delay, [this, marker = std::string(marker), flag = std::string(flag)] {
-        if (IsFreeForScript() && !m_gameplayFinsihed) return App().CreateTutorialDialog(marker, -1), void();
-        // Another dialog got there first; the lesson waits for the next time.
-        Profile().SetFlag(flag, "");
+        if (IsStillFree() && !m_gameplayFinsihed) {
+            App().CreateTutorialDialog(marker, -1);
+        } else {
+            // Another dialog got there first; the lesson waits for the next time.
+            Profile().SetFlag(flag, "");
+        }
     });
 }
 
@@ -185,7 +195,7 @@ void GameBoard::CheckIfNeedAdd5CardsTutor() {
     // Cards may still be on their way to the pile, or the last ones on their way off the table: then the offer of
     // five more would have nothing to be, and is left for another time.
     engine::After(m_level, kAdd5CardsDelay, [this] {
-        if (!IsSet("was_add_5_cards_tutor") && IsFreeForScript() && IsAdd5CardsTutorDue()) {
+        if (!IsSet("was_add_5_cards_tutor") && IsStillFree() && IsAdd5CardsTutorDue()) {
             Profile().SetFlag("was_add_5_cards_tutor", kYes);
             App().CreateTutorialDialog("add_5_cards", -1);
         }

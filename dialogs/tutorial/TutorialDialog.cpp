@@ -9,6 +9,7 @@
 #include "core/text/RichText.h"
 #include "core/util/Assert.h"
 #include "dialogs/tutorial/TutorialHand.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
@@ -72,6 +73,7 @@ void TutorialDialog::Describe(engine::Fields<TutorialDialog>& fields) {
 
 void TutorialDialog::Init(std::string_view specialMarker, int textId) {
     m_specialMarker = specialMarker;
+    engine::Log("Tutorial \"{}\" opens", specialMarker.empty() ? std::to_string(textId) : m_specialMarker);
     m_infoTextObj->SetText(App().GetGameText(kPlaceholderText));
     m_tapToContinueTextObj->SetText(App().GetGameText(kTapToContinueText));
 
