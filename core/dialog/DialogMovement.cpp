@@ -41,9 +41,9 @@ constexpr auto kTutorialPlaces = std::to_array<TutorialPlace>({
     {"tutor_stungun_battery", 0, -300},
     {"miss_turn", -140, 0},
     {"joker_tutor", 0, 0},
-    {"joker_booster", -150, 270},
-    {"rocket_booster", -150, 270},
-    {"shield_booster", -150, 270},
+    {"joker_booster", -150, 180},
+    {"rocket_booster", -150, 180},
+    {"shield_booster", -150, 180},
     {"tutor_spyglass", -50, 280},
     {"tutor_key", -50, -280},
 });

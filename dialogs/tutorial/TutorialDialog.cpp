@@ -38,7 +38,7 @@ constexpr float kBlinkInterval = 1.5f;
 constexpr float kForwardDelay = 0.2f;
 constexpr float kBaseCloseDelay = 0.2f;
 
-constexpr float kTapPanelShownY = -193;
+constexpr float kTapPanelShownY = -168;
 constexpr float kTapPanelTuckedY = -135;
 constexpr float kTapPanelMoveTime = 0.3f;
 

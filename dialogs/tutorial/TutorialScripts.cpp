@@ -34,6 +34,9 @@ constexpr float kHandAnimationSpeedOnCard = 1.2f;
 
 // The hand reaches up and to the right by itself. Near the foot of the screen it comes in from the side instead.
 constexpr float kSideAngle = -45;
+/// Straight up, from below a card, so that its rank stays in sight.
+constexpr float kUpAngle = 32;
+constexpr Vec2 kBelowCard{0, -110};
 constexpr Vec2 kBesidePlay{-140, -10};
 constexpr Vec2 kBesideRoundButton{-40, 0};
 /// A play button keeps its word readable.
@@ -174,7 +177,7 @@ void TutorialDialog::WasEnabledNextPhrase() {
                              : marker == "rocket_booster" ? levelStart->m_boosterRocketsButton.Get()
                                                           : levelStart->m_boosterComboShieldButton.Get();
             m_wayOn = button;
-            CreateTutorialHand(button, 0, Vec2(0));
+            CreateTutorialHand(button, kSideAngle, kBesideRoundButton);
         } else {
             m_wayOn = levelStart->m_playButton;
             CreateTutorialHand(levelStart->m_playButton, 0, kBelowPlayWord);
@@ -223,7 +226,7 @@ void TutorialDialog::WasEnabledNextPhrase() {
             Card* eight = table->GetCardByName("8", "clubs");
             m_tutorialCard1 = m_wayOn = eight ? &eight->GetObject() : nullptr;
             m_needsTarget = true;
-            CreateTutorialHand(m_wayOn, 0, Vec2(0, -110) * HudScale());
+            CreateTutorialHand(m_wayOn, kUpAngle, kBelowCard * HudScale());
             if (m_tutorialHand) m_tutorialHand->SetAnimationSpeed(kHandAnimationSpeedOnCard);
             AddObjectToPhraseObjects(m_wayOn);
         } else if (phrase == 4) {
@@ -320,7 +323,7 @@ void TutorialDialog::WasEnabledNextPhrase() {
         AddObjectToPhraseObjects(m_wayOn);
         if (chain) AddObjectToPhraseObjects(&chain->GetObject());
         AddObjectToPhraseObjects(upperCard());
-        CreateTutorialHand(m_wayOn, 0, Vec2(0, 50) * HudScale());
+        CreateTutorialHand(m_wayOn, kUpAngle, kBelowCard * HudScale());
         SetDark(true);
     } else if (marker == "tutor_rope") {
         if (CardLocker* rope = firstLocker("rope")) {
