@@ -6,6 +6,7 @@
 #include "engine/render/Graphic.h"
 #include "story/map/MapBoard.h"
 #include "tests/table/TableTest.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/TableSight.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -287,5 +288,31 @@ TEST_F(MapLessonTest, TheFirstStarIsLedToTheFirstPoint) {
     EXPECT_EQ(Lesson(), nullptr);
     EXPECT_EQ(Profile().m_stars, 0);
 }
+
+/// Random taps, drags and focus changes while a lesson runs: afterwards the lesson can still be finished, or it has
+/// closed, and the player is never left without a way on.
+class MonkeyInLessonTest : public TutorialTest, public testing::WithParamInterface<LockerLesson> {};
+
+TEST_P(MonkeyInLessonTest, NeverLeavesThePlayerStuck) {
+    const auto [fixture, marker] = GetParam();
+    StartWithout(marker, fixture.empty() ? "1" : kLaterLevel);
+    fixture.empty() ? StartShippedLevel(1, 1) : StartFixture(fixture);
+    ASSERT_TRUE(PlayUntil([this, marker] { return TimesOpened(marker) > 0; })) << marker;
+    for (int bout = 0; bout < 4 && Lesson(); ++bout) playtest::RunMonkey(m_driver, 6, bout);
+    EXPECT_TRUE(PlayUntil([] { return !Lesson(); }, 60));
+    EXPECT_TRUE(PlayUntil(
+        [] {
+            const GameBoard* table = playtest::ActiveTable();
+            return !Lesson() && (!table || playtest::AcceptsInput(*table) || table->m_gameplayFinsihed);
+        },
+        30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, MonkeyInLessonTest,
+                         testing::Values(LockerLesson{"", "first_level"}, LockerLesson{"chain", "tutor_chain"},
+                                         LockerLesson{"key_lock", "tutor_key"},
+                                         LockerLesson{"stungun", "tutor_stungun_battery"},
+                                         LockerLesson{"paint_can", "tutor_blot"}, LockerLesson{"rope", "tutor_rope"}),
+                         [](const auto& lesson) { return std::string(lesson.param.marker); });
 
 }  // namespace
