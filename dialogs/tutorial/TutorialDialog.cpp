@@ -9,6 +9,7 @@
 #include "core/text/RichText.h"
 #include "core/util/Assert.h"
 #include "dialogs/tutorial/TutorialHand.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -89,13 +90,19 @@ void TutorialDialog::Init(std::string_view specialMarker, int textId) {
         Finish();
         return;
     }
+    m_place = Dialog::RestPosition(m_specialMarker);
+    KeepClearOfShownObjects();
+    Dialog::Show(m_showDelay, m_specialMarker);
     if (m_needFadeMusic && MusicManager::Instance()) {
         MusicManager::Instance()->FadeDownMusicVolume(kMusicFadeDownTime, kMusicFadeDownVolume);
     }
 }
 
-void TutorialDialog::Show(float delay, std::string_view specialMarker) {
-    Dialog::Show(delay, specialMarker);
+void TutorialDialog::Show(float delay, std::string_view /*specialMarker*/) {
+    // It comes in once its first phrase knows what it shows, so as to stand clear of that.
+    m_showDelay = delay;
+    m_onShow = true;
+    GetObject().SetLocalPosition({-2 * engine::ScreenSize().x, 0});
 }
 
 void TutorialDialog::Close(float delay) {
@@ -182,6 +189,7 @@ bool TutorialDialog::EnableNextPhrase(bool incrementPhraseId, bool byClick) {
     m_needsTarget = false;
     WasEnabledNextPhrase();
     if (!handedOn) MoveUpPhraseObjects();
+    if (!first) KeepClearOfShownObjects();
     return false;
 }
 
@@ -204,6 +212,10 @@ void TutorialDialog::SetDark(bool dark) {
 }
 
 TutorialDialogPhrase* TutorialDialog::ShownPhrase() {
+    return const_cast<TutorialDialogPhrase*>(std::as_const(*this).ShownPhrase());
+}
+
+const TutorialDialogPhrase* TutorialDialog::ShownPhrase() const {
     if (m_activePhraseId < 0 || m_activePhraseId >= static_cast<int>(m_pharses.size())) return nullptr;
     return &m_pharses[m_activePhraseId];
 }

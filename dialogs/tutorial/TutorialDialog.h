@@ -66,6 +66,7 @@ private:
     void ApplyBubbleHeight(float height);
     void SetDark(bool dark);
     TutorialDialogPhrase* ShownPhrase();
+    const TutorialDialogPhrase* ShownPhrase() const;
     void AddObjectToPhraseObjects(engine::Object* obj);
     void MoveUpPhraseObjects();
     void ReturnBackPhraseObjects(std::vector<PharseObjects> objects, float delay);
@@ -78,6 +79,17 @@ private:
     void ForwardClickToCard(engine::Vec2 point);
     /// Ends the script from wherever it is: the lifted objects go back, the dark and the hand go.
     void Finish();
+
+    // Where the bubble stands (TutorialPlacement.cpp)
+
+    engine::Vec2 RestPosition(std::string_view specialMarker) const override;
+    /// What the shown phrase lifts or points at, in the dialog layer's space.
+    std::vector<engine::Rect> ShownRects() const;
+    /// With the portrait and the name above it.
+    engine::Rect BubbleRectAt(engine::Vec2 place) const;
+    engine::Vec2 ChoosePlace() const;
+    /// Moves the bubble when it stands in front of what the phrase shows.
+    void KeepClearOfShownObjects();
 
     // The scripts (TutorialScripts.cpp)
 
@@ -120,4 +132,6 @@ private:
     /// A phrase whose way on is a target lets the script close when that target goes.
     bool m_needsTarget = false;
     float m_timeWithoutMove = 0;
+    engine::Vec2 m_place{0};
+    float m_showDelay = 0;
 };

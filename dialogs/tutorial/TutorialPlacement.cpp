@@ -1,0 +1,106 @@
+// Where the bubble stands: at its script's own place unless that would hide what the phrase shows, since lockers and
+// buttons lie wherever a level puts them.
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/app/GameApp.h"
+#include "dialogs/tutorial/TutorialDialog.h"
+#include "dialogs/tutorial/TutorialHand.h"
+#include "engine/Engine.h"
+#include "table/GameBoard.h"
+#include "table/cards/Card.h"
+
+using engine::Object;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+/// Tried in turn after the script's own place: the foot and the top of the screen, its lower and upper corners.
+constexpr std::array<Vec2, 7> kOtherPlaces = {
+    {{0, -250}, {0, 330}, {-520, -250}, {520, -250}, {-520, 330}, {520, 330}, {0, 0}}};
+/// Mira's portrait and name stand above the bubble and out to its left.
+constexpr float kHeadroom = 90;
+constexpr float kPortraitReach = 30;
+constexpr float kScreenMargin = 10;
+constexpr float kMoveTime = 0.3f;
+
+Rect InLayer(const Object& layer, const Rect& world) {
+    const Vec2 a = layer.ToLocal(world.min);
+    const Vec2 b = layer.ToLocal(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 size = glm::max(Vec2(0), glm::min(a.max, b.max) - glm::max(a.min, b.min));
+    return size.x * size.y;
+}
+
+}  // namespace
+
+std::vector<Rect> TutorialDialog::ShownRects() const {
+    std::vector<Rect> shown;
+    const Object* layer = GetObject().Parent();
+    if (!layer) return shown;
+    const auto add = [&](const Object* object) {
+        if (object && object->IsActiveInScene()) shown.push_back(InLayer(*layer, object->WorldRect()));
+    };
+    if (const TutorialDialogPhrase* phrase = ShownPhrase(); phrase && phrase->m_phraseObjects) {
+        for (const PharseObjects& record : *phrase->m_phraseObjects) add(record.m_obj);
+    }
+    add(m_wayOn);
+    // "Take any open card" is no use if the open cards are behind the bubble.
+    const GameBoard* table = App().m_gameBoard;
+    if (m_specialMarker == "joker_tutor" && table && table->m_activeBoard) {
+        for (const Card* card : table->m_cards) {
+            if (card->m_opened) add(&card->GetObject());
+        }
+    }
+    add(m_tutorialCard2);
+    if (m_tutorialHand) add(m_tutorialHand->m_targetObj);
+    return shown;
+}
+
+Rect TutorialDialog::BubbleRectAt(Vec2 place) const {
+    const Object& layer = *GetObject().Parent();
+    const Rect bubble = InLayer(layer, m_infoBackObj->WorldRect());
+    const Vec2 offset = place - GetObject().LocalPosition();
+    return {bubble.min + offset - Vec2(kPortraitReach, 0), bubble.max + offset + Vec2(0, kHeadroom)};
+}
+
+Vec2 TutorialDialog::ChoosePlace() const {
+    const Vec2 own = Dialog::RestPosition(m_specialMarker);
+    if (!GetObject().Parent() || !m_rootObj->IsActive()) return own;
+    const std::vector<Rect> shown = ShownRects();
+    const Vec2 half = engine::ScreenSize() / 2.0f - kScreenMargin;
+    const Rect screen{-half, half};
+
+    Vec2 best = own;
+    float leastHidden = std::numeric_limits<float>::max();
+    for (std::size_t index = 0; index <= kOtherPlaces.size(); ++index) {
+        const Vec2 place = index == 0 ? own : kOtherPlaces[index - 1];
+        const Rect bubble = BubbleRectAt(place);
+        if (!screen.Contains(bubble.min) || !screen.Contains(bubble.max)) continue;
+        float hidden = 0;
+        for (const Rect& rect : shown) hidden += OverlapArea(bubble, rect);
+        if (hidden == 0) return place;
+        if (hidden < leastHidden) {
+            leastHidden = hidden;
+            best = place;
+        }
+    }
+    return best;
+}
+
+Vec2 TutorialDialog::RestPosition(std::string_view /*specialMarker*/) const {
+    return m_place;
+}
+
+void TutorialDialog::KeepClearOfShownObjects() {
+    const Vec2 place = ChoosePlace();
+    if (place == m_place) return;
+    m_place = place;
+    if (!m_onShow) engine::Tween(GetObject()).MoveLocalTo(place, kMoveTime).Ease(engine::Ease::OutSine);
+}
