@@ -112,6 +112,8 @@ void TutorialDialog::Close(float delay) {
     SetDark(false);
     After(kBaseCloseDelay, [this, delay] { Dialog::Close(delay); });
     HideAndDestroyTutorialHands();
+    // A booster that the lesson showed as free costs again.
+    if (GameBoard* table = App().m_gameBoard; table && table->m_activeBoard) table->UpdateHudTexts(false);
 }
 
 void TutorialDialog::Finish() {

@@ -37,7 +37,8 @@ constexpr float kSideAngle = -45;
 /// Straight up, from below a card, so that its rank stays in sight.
 constexpr float kUpAngle = 32;
 constexpr Vec2 kBelowCard{0, -110};
-constexpr Vec2 kBesidePlay{-140, -10};
+constexpr float kPlayEndInset = 30;
+constexpr float kBesidePlayY = -10;
 constexpr Vec2 kBesideRoundButton{-40, 0};
 /// A play button keeps its word readable.
 constexpr Vec2 kBelowPlayWord{40, -35};
@@ -141,7 +142,11 @@ void TutorialDialog::BuildPhrases() {
         m_rootObj->SetActive(false);
         if (m_specialMarker == "map_first_ap") {
             MapBoard* map = App().m_mapBoard;
-            if (map && LoneActionPoint()) CreateTutorialHand(map->m_buttonPlay, kSideAngle, kBesidePlay * HudScale());
+            if (map && LoneActionPoint()) {
+                // The fingertip rests on the button's near end, clear of its words.
+                const float nearEnd = -map->m_buttonPlay->Size().x / 2 + kPlayEndInset;
+                CreateTutorialHand(map->m_buttonPlay, kSideAngle, Vec2(nearEnd, kBesidePlayY) * HudScale());
+            }
         } else if (ActionPoint* point = LoneActionPoint()) {
             CreateTutorialHand(&point->GetObject(), 0, Vec2(0));
         }
