@@ -26,6 +26,8 @@ constexpr float kHeadroom = 90;
 constexpr float kPortraitReach = 30;
 constexpr float kScreenMargin = 10;
 constexpr float kMoveTime = 0.3f;
+constexpr float kHintDrop = 80;
+constexpr float kHiddenShownWeight = 1000;
 
 Rect InLayer(const Object& layer, const Rect& world) {
     const Vec2 a = layer.ToLocal(world.min);
@@ -51,43 +53,53 @@ std::vector<Rect> TutorialDialog::ShownRects() const {
         for (const PharseObjects& record : *phrase->m_phraseObjects) add(record.m_obj);
     }
     add(m_wayOn);
-    // "Take any open card" is no use if the open cards are behind the bubble.
-    const GameBoard* table = App().m_gameBoard;
-    if (m_specialMarker == "joker_tutor" && table && table->m_activeBoard) {
-        for (const Card* card : table->m_cards) {
-            if (card->m_opened) add(&card->GetObject());
-        }
-    }
     add(m_tutorialCard2);
     if (m_tutorialHand) add(m_tutorialHand->m_targetObj);
     return shown;
+}
+
+std::vector<Rect> TutorialDialog::OpenCardRects() const {
+    std::vector<Rect> open;
+    const Object* layer = GetObject().Parent();
+    const GameBoard* table = App().m_gameBoard;
+    if (!layer || !table || !table->m_activeBoard) return open;
+    for (const Card* card : table->m_cards) {
+        // At the start of a level they may still be turning over.
+        if (card->m_opened || table->IsUpperCard(*card)) open.push_back(InLayer(*layer, card->GetObject().WorldRect()));
+    }
+    return open;
 }
 
 Rect TutorialDialog::BubbleRectAt(Vec2 place) const {
     const Object& layer = *GetObject().Parent();
     const Rect bubble = InLayer(layer, m_infoBackObj->WorldRect());
     const Vec2 offset = place - GetObject().LocalPosition();
-    return {bubble.min + offset - Vec2(kPortraitReach, 0), bubble.max + offset + Vec2(0, kHeadroom)};
+    // The hint to tap hangs below a phrase that any tap moves on.
+    const float foot = IsWaitingForAnyTap() ? kHintDrop : 0;
+    return {bubble.min + offset - Vec2(kPortraitReach, foot), bubble.max + offset + Vec2(0, kHeadroom)};
 }
 
 Vec2 TutorialDialog::ChoosePlace() const {
     const Vec2 own = Dialog::RestPosition(m_specialMarker);
     if (!GetObject().Parent() || !m_rootObj->IsActive()) return own;
     const std::vector<Rect> shown = ShownRects();
+    const std::vector<Rect> open = OpenCardRects();
     const Vec2 half = engine::ScreenSize() / 2.0f - kScreenMargin;
     const Rect screen{-half, half};
 
+    // What the phrase shows must not be hidden; the open cards had better not be either.
     Vec2 best = own;
-    float leastHidden = std::numeric_limits<float>::max();
+    float leastCost = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index <= kOtherPlaces.size(); ++index) {
         const Vec2 place = index == 0 ? own : kOtherPlaces[index - 1];
         const Rect bubble = BubbleRectAt(place);
         if (!screen.Contains(bubble.min) || !screen.Contains(bubble.max)) continue;
-        float hidden = 0;
-        for (const Rect& rect : shown) hidden += OverlapArea(bubble, rect);
-        if (hidden == 0) return place;
-        if (hidden < leastHidden) {
-            leastHidden = hidden;
+        float cost = 0;
+        for (const Rect& rect : shown) cost += kHiddenShownWeight * OverlapArea(bubble, rect);
+        for (const Rect& rect : open) cost += OverlapArea(bubble, rect);
+        if (cost == 0) return place;
+        if (cost < leastCost) {
+            leastCost = cost;
             best = place;
         }
     }
