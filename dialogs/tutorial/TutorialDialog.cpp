@@ -87,6 +87,8 @@ void TutorialDialog::Init(std::string_view specialMarker, int textId) {
     }
     // A script with nothing to say, or whose first step cannot be taken, would hold the screen for ever.
     if (EnableNextPhrase(false, false) || IsWayOnGone()) {
+        // Not seen at all: it has not come in, and must not cross the screen on its way out.
+        m_rootObj->SetActive(false);
         Finish();
         return;
     }
