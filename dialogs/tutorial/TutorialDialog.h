@@ -97,6 +97,12 @@ private:
     /// Nothing for a marker that names no script.
     void BuildPhrases();
     void WasEnabledNextPhrase();
+    void SetUpBoosterPhrase();
+    void SetUpMapPhrase();
+    void SetUpTablePhrase(GameBoard& table);
+    void SetUpFirstLevelPhrase(GameBoard& table);
+    /// Its tap is free in the lesson, and the hand says so.
+    void PointAtFreeBooster(engine::Object* button);
     /// A press on a phrase that is not skippable.
     void MakeAllowedClick(engine::Vec2 point);
     void BlinkCheck();

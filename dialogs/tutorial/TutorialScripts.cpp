@@ -37,6 +37,7 @@ constexpr float kSideAngle = -45;
 /// Straight up, from below a card, so that its rank stays in sight.
 constexpr float kUpAngle = 32;
 constexpr Vec2 kBelowCard{0, -110};
+constexpr Vec2 kOnPileCard{0, 50};
 constexpr float kPlayEndInset = 30;
 constexpr float kBesidePlayY = -10;
 constexpr Vec2 kBesideRoundButton{-40, 0};
@@ -98,6 +99,18 @@ bool IsMapScript(std::string_view marker) {
 /// Hand shifts are given for the design screen.
 float HudScale() {
     return Globals::gNeedHudScale;
+}
+
+Object* UpperCardOf(const Deck& deck) {
+    return deck.m_upperCard ? &deck.m_upperCard->GetObject() : nullptr;
+}
+
+Object* NextPileCardOf(const Deck& deck) {
+    return deck.m_deckCards.empty() ? nullptr : &deck.m_deckCards.back()->GetObject();
+}
+
+Object* CardOf(const CardLocker* locker) {
+    return locker && locker->m_attachedCard ? &locker->m_attachedCard->GetObject() : nullptr;
 }
 
 bool IsThere(const Object* object) {
@@ -168,175 +181,161 @@ void TutorialDialog::ShowFreeBadge(Object* button) {
 }
 
 void TutorialDialog::WasEnabledNextPhrase() {
-    const std::string_view marker = m_specialMarker;
-    const int phrase = m_activePhraseId;
     m_wayOn = nullptr;
     m_tutorialCard1 = m_tutorialCard2 = nullptr;
+    if (IsBoosterScript(m_specialMarker)) return SetUpBoosterPhrase();
+    if (IsMapScript(m_specialMarker)) return SetUpMapPhrase();
+    if (GameBoard* table = Table()) return SetUpTablePhrase(*table);
+    // A script of the card table that opens anywhere else has nothing to show.
+    m_needsTarget = !m_specialMarker.empty();
+}
 
-    if (IsBoosterScript(marker)) {
-        LevelStartDialog* levelStart = LevelStart();
-        m_needsTarget = true;
-        if (!myassert(levelStart, "no level-start dialog for the booster")) return;
-        if (phrase == 0) {
-            Object* button = marker == "joker_booster"    ? levelStart->m_boosterJokerButton.Get()
-                             : marker == "rocket_booster" ? levelStart->m_boosterRocketsButton.Get()
-                                                          : levelStart->m_boosterComboShieldButton.Get();
-            m_wayOn = button;
-            CreateTutorialHand(button, kSideAngle, kBesideRoundButton);
-        } else {
-            m_wayOn = levelStart->m_playButton;
-            CreateTutorialHand(levelStart->m_playButton, 0, kBelowPlayWord);
-        }
-        return;
+void TutorialDialog::SetUpBoosterPhrase() {
+    LevelStartDialog* levelStart = LevelStart();
+    m_needsTarget = true;
+    if (!myassert(levelStart, "no level-start dialog for the booster")) return;
+    if (m_activePhraseId == 0) {
+        const std::string_view marker = m_specialMarker;
+        m_wayOn = marker == "joker_booster"    ? levelStart->m_boosterJokerButton
+                  : marker == "rocket_booster" ? levelStart->m_boosterRocketsButton
+                                               : levelStart->m_boosterComboShieldButton;
+        CreateTutorialHand(m_wayOn, kSideAngle, kBesideRoundButton);
+    } else {
+        m_wayOn = levelStart->m_playButton;
+        CreateTutorialHand(m_wayOn, 0, kBelowPlayWord);
     }
-    if (IsMapScript(marker)) {
-        m_needsTarget = true;
-        MapBoard* map = App().m_mapBoard;
-        if (marker == "map_first_ap_stars_mode") {
-            m_wayOn = m_tutorialHand ? m_tutorialHand->m_targetObj.Get() : nullptr;
-        } else if (phrase == 0) {
-            m_wayOn = map && m_tutorialHand ? map->m_buttonPlay.Get() : nullptr;
-        } else if (LevelStartDialog* levelStart = LevelStart()) {
-            m_wayOn = levelStart->m_playButton;
-        }
-        return;
-    }
+}
 
-    GameBoard* table = Table();
-    if (!table) {
-        // A script of the card table that opens anywhere else has nothing to show.
-        m_needsTarget = !marker.empty();
-        return;
+void TutorialDialog::SetUpMapPhrase() {
+    m_needsTarget = true;
+    const MapBoard* map = App().m_mapBoard;
+    if (m_specialMarker == "map_first_ap_stars_mode") {
+        m_wayOn = m_tutorialHand ? m_tutorialHand->m_targetObj.Get() : nullptr;
+    } else if (m_activePhraseId == 0) {
+        m_wayOn = map && m_tutorialHand ? map->m_buttonPlay.Get() : nullptr;
+    } else if (const LevelStartDialog* levelStart = LevelStart()) {
+        m_wayOn = levelStart->m_playButton;
     }
-    Deck& deck = *table->m_deck;
-    const auto upperCard = [&deck]() -> Object* { return deck.m_upperCard ? &deck.m_upperCard->GetObject() : nullptr; };
-    const auto nextDeckCard = [&deck]() -> Object* {
-        return deck.m_deckCards.empty() ? nullptr : &deck.m_deckCards.back()->GetObject();
-    };
-    const auto firstLocker = [table](std::string_view kind) -> CardLocker* {
-        const std::vector<CardLocker*> lockers = table->GetCardLockersByName(kind);
-        return lockers.empty() ? nullptr : lockers.front();
-    };
-    const auto lockerCard = [](const CardLocker* locker) -> Object* {
-        return locker && locker->m_attachedCard ? &locker->m_attachedCard->GetObject() : nullptr;
-    };
+}
 
-    if (marker == "first_level") {
-        if (phrase == 0) {
+void TutorialDialog::PointAtFreeBooster(Object* button) {
+    m_wayOn = button;
+    m_needsTarget = true;
+    ShowFreeBadge(button);
+    CreateTutorialHand(button, kSideAngle, kBesideRoundButton * HudScale());
+    AddObjectToPhraseObjects(button);
+    SetDark(true);
+}
+
+void TutorialDialog::SetUpFirstLevelPhrase(GameBoard& table) {
+    const Deck& deck = *table.m_deck;
+    switch (m_activePhraseId) {
+        case 0:
             SetDark(true);
-            for (Card* card : table->m_cards) AddObjectToPhraseObjects(&card->GetObject());
-        } else if (phrase == 1) {
-            AddObjectToPhraseObjects(upperCard());
-        } else if (phrase == 2) {
-            Card* eight = table->GetCardByName("8", "clubs");
+            for (Card* card : table.m_cards) AddObjectToPhraseObjects(&card->GetObject());
+            break;
+        case 1: AddObjectToPhraseObjects(UpperCardOf(deck)); break;
+        case 2: {
+            Card* eight = table.GetCardByName("8", "clubs");
             m_tutorialCard1 = m_wayOn = eight ? &eight->GetObject() : nullptr;
             m_needsTarget = true;
             CreateTutorialHand(m_wayOn, kUpAngle, kBelowCard * HudScale());
             if (m_tutorialHand) m_tutorialHand->SetAnimationSpeed(kHandAnimationSpeedOnCard);
             AddObjectToPhraseObjects(m_wayOn);
-        } else if (phrase == 4) {
-            m_wayOn = nextDeckCard();
+            break;
+        }
+        case 4:
+            m_wayOn = NextPileCardOf(deck);
             m_needsTarget = true;
-            CreateTutorialHand(m_wayOn, 0, Vec2(0, 50) * HudScale());
+            CreateTutorialHand(m_wayOn, 0, kOnPileCard * HudScale());
             AddObjectToPhraseObjects(m_wayOn);
             SetDark(true);
-        }
+            break;
+        default: break;
+    }
+}
+
+void TutorialDialog::SetUpTablePhrase(GameBoard& table) {
+    const std::string_view marker = m_specialMarker;
+    const int phrase = m_activePhraseId;
+    const auto firstLocker = [&table](std::string_view kind) -> CardLocker* {
+        const std::vector<CardLocker*> lockers = table.GetCardLockersByName(kind);
+        return lockers.empty() ? nullptr : lockers.front();
+    };
+    // The others darken the table; these decide phrase by phrase, and the slide of a wide table is to be seen.
+    const bool darkByPhrase = marker == "first_level" || marker == "tutor_blot" || marker == "joker_tutor";
+    if (!darkByPhrase && marker != "tutor_scroll") SetDark(true);
+
+    if (marker == "first_level") {
+        SetUpFirstLevelPhrase(table);
     } else if (marker == "tutor_overturn_locker" || marker == "tutor_lock" || marker == "tutor_baseball") {
         LiftLockerWithCard(firstLocker(marker.substr(std::string_view("tutor_").size())));
-        SetDark(true);
     } else if (marker == "tutor_stungun") {
-        const std::vector<CardLocker*> stunguns = table->GetCardLockersByName("stungun");
+        const std::vector<CardLocker*> stunguns = table.GetCardLockersByName("stungun");
         if (stunguns.size() == 1) LiftLockersWithCards(stunguns);
-        SetDark(true);
     } else if (marker == "tutor_safe_suit") {
-        std::vector<CardLocker*> safes = table->GetCardLockersByName("safe_suit");
-        std::erase_if(safes, [table](const CardLocker* safe) { return !table->IsUpperLocker(*safe); });
+        std::vector<CardLocker*> safes = table.GetCardLockersByName("safe_suit");
+        std::erase_if(safes, [&table](const CardLocker* safe) { return !table.IsUpperLocker(*safe); });
         if (safes.size() == 1) LiftLockersWithCards(safes);
-        SetDark(true);
     } else if (marker == "tutor_blot") {
         if (phrase == 0) {
-            LiftLockersWithCards(table->GetCardLockersByName("blot"));
+            LiftLockersWithCards(table.GetCardLockersByName("blot"));
             SetDark(true);
         }
     } else if (marker == "tutor_stungun_battery" || marker == "tutor_key") {
         const bool key = marker == "tutor_key";
         CardLocker* first = firstLocker(key ? "lock" : "stungun");
         CardLocker* second = firstLocker(key ? "key" : "stungun_battery");
-        m_tutorialCard1 = lockerCard(first);
-        m_tutorialCard2 = lockerCard(second);
-        m_wayOn = m_tutorialCard1;
+        m_tutorialCard1 = m_wayOn = CardOf(first);
+        m_tutorialCard2 = CardOf(second);
         m_needsTarget = true;
         LiftLockerWithCard(first);
         LiftLockerWithCard(second);
-        SetDark(true);
     } else if (marker == "tutor_surprize_box") {
-        LiftLockersWithCards(table->GetUpperCardLockersByName("surprize_box"));
-        SetDark(true);
+        LiftLockersWithCards(table.GetUpperCardLockersByName("surprize_box"));
     } else if (marker == "tutor_add_cards") {
-        if (CardLocker* locker = firstLocker("add_cards")) {
-            for (Object* object : table->BuildCardsAndLockersColumnContainLocker(*locker)) {
+        if (const CardLocker* locker = firstLocker("add_cards")) {
+            for (Object* object : table.BuildCardsAndLockersColumnContainLocker(*locker)) {
                 AddObjectToPhraseObjects(object);
             }
         }
-        SetDark(true);
     } else if (marker == "tutor_red_black_card") {
-        for (std::string_view name : {"red", "black"}) {
-            for (Card* card : table->GetAllCardsByName(name)) AddObjectToPhraseObjects(&card->GetObject());
+        for (const std::string_view name : {"red", "black"}) {
+            for (Card* card : table.GetAllCardsByName(name)) AddObjectToPhraseObjects(&card->GetObject());
         }
-        SetDark(true);
     } else if (marker == "tutor_double_card") {
-        for (Card* card : table->GetDoubleCardsCardLockersByName()) AddObjectToPhraseObjects(&card->GetObject());
-        SetDark(true);
+        for (Card* card : table.GetDoubleCardsCardLockersByName()) AddObjectToPhraseObjects(&card->GetObject());
     } else if (marker == "tutor_spyglass") {
-        LiftLockersWithCards(table->GetCardLockersByName("spyglass"));
-        SetDark(true);
+        LiftLockersWithCards(table.GetCardLockersByName("spyglass"));
     } else if (marker == "tutor_up_down_card") {
-        LiftLockersWithCards(table->GetCardLockersByName("up_card", "down_card"));
-        SetDark(true);
+        LiftLockersWithCards(table.GetCardLockersByName("up_card", "down_card"));
     } else if (marker == "combo_meter") {
-        if (table->m_comboBar) AddObjectToPhraseObjects(&table->m_comboBar->GetObject());
-        SetDark(true);
+        if (table.m_comboBar) AddObjectToPhraseObjects(&table.m_comboBar->GetObject());
     } else if (marker == "add_5_cards") {
-        m_wayOn = table->m_buy5CardsButton;
-        m_needsTarget = true;
-        CreateTutorialHand(m_wayOn, kSideAngle, kBesideRoundButton * HudScale());
-        ShowFreeBadge(m_wayOn);
-        AddObjectToPhraseObjects(m_wayOn);
-        SetDark(true);
+        PointAtFreeBooster(table.m_buy5CardsButton);
     } else if (marker == "miss_turn") {
-        m_wayOn = table->m_buttonUndo;
-        m_needsTarget = true;
-        CreateTutorialHand(m_wayOn, kSideAngle, kBesideRoundButton * HudScale());
-        ShowFreeBadge(m_wayOn);
-        AddObjectToPhraseObjects(m_wayOn);
-        SetDark(true);
+        PointAtFreeBooster(table.m_buttonUndo);
     } else if (marker == "joker_tutor") {
         if (phrase == 0) {
-            m_wayOn = table->m_buttonJoker;
-            m_needsTarget = true;
-            ShowFreeBadge(m_wayOn);
-            CreateTutorialHand(m_wayOn, kSideAngle, kBesideRoundButton * HudScale());
-            AddObjectToPhraseObjects(m_wayOn);
-            SetDark(true);
+            PointAtFreeBooster(table.m_buttonJoker);
         } else {
-            AddObjectToPhraseObjects(upperCard());
+            // The dark stays on from the first phrase.
+            AddObjectToPhraseObjects(UpperCardOf(*table.m_deck));
         }
     } else if (marker == "tutor_chain") {
         CardLocker* chain = firstLocker("chain");
-        m_tutorialCard1 = m_wayOn = lockerCard(chain);
+        m_tutorialCard1 = m_wayOn = CardOf(chain);
         m_needsTarget = true;
         AddObjectToPhraseObjects(m_wayOn);
         if (chain) AddObjectToPhraseObjects(&chain->GetObject());
-        AddObjectToPhraseObjects(upperCard());
+        AddObjectToPhraseObjects(UpperCardOf(*table.m_deck));
         CreateTutorialHand(m_wayOn, kUpAngle, kBelowCard * HudScale());
-        SetDark(true);
     } else if (marker == "tutor_rope") {
-        if (CardLocker* rope = firstLocker("rope")) {
+        if (const CardLocker* rope = firstLocker("rope")) {
             if (rope->m_attachedCard) AddObjectToPhraseObjects(&rope->m_attachedCard->GetObject());
             if (rope->m_attachedCard2) AddObjectToPhraseObjects(&rope->m_attachedCard2->GetObject());
             AddObjectToPhraseObjects(&rope->GetObject());
         }
-        SetDark(true);
     }
 }
 
