@@ -85,7 +85,8 @@ private:
     engine::Vec2 RestPosition(std::string_view specialMarker) const override;
     /// What the shown phrase lifts or points at, in the dialog layer's space.
     std::vector<engine::Rect> ShownRects() const;
-    std::vector<engine::Rect> OpenCardRects() const;
+    /// The table's open cards and controls.
+    std::vector<engine::Rect> WorthSeeingRects() const;
     /// With the portrait and the name above it.
     engine::Rect BubbleRectAt(engine::Vec2 place) const;
     engine::Vec2 ChoosePlace() const;

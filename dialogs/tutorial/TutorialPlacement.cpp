@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
+#include "table/hud/ComboBar.h"
 
 using engine::Object;
 using engine::Rect;
@@ -58,16 +59,24 @@ std::vector<Rect> TutorialDialog::ShownRects() const {
     return shown;
 }
 
-std::vector<Rect> TutorialDialog::OpenCardRects() const {
-    std::vector<Rect> open;
+std::vector<Rect> TutorialDialog::WorthSeeingRects() const {
+    std::vector<Rect> seen;
     const Object* layer = GetObject().Parent();
     const GameBoard* table = App().m_gameBoard;
-    if (!layer || !table || !table->m_activeBoard) return open;
+    if (!layer || !table || !table->m_activeBoard) return seen;
+    const auto add = [&](const Object* object) {
+        if (object && object->IsActiveInScene()) seen.push_back(InLayer(*layer, object->WorldRect()));
+    };
     for (const Card* card : table->m_cards) {
         // At the start of a level they may still be turning over.
-        if (card->m_opened || table->IsUpperCard(*card)) open.push_back(InLayer(*layer, card->GetObject().WorldRect()));
+        if (card->m_opened || table->IsUpperCard(*card)) add(&card->GetObject());
     }
-    return open;
+    if (table->m_comboBar) add(&table->m_comboBar->GetObject());
+    for (const Object* button :
+         {table->m_buttonUndo.Get(), table->m_buttonJoker.Get(), table->m_buy5CardsButton.Get()}) {
+        add(button);
+    }
+    return seen;
 }
 
 Rect TutorialDialog::BubbleRectAt(Vec2 place) const {
@@ -83,11 +92,11 @@ Vec2 TutorialDialog::ChoosePlace() const {
     const Vec2 own = Dialog::RestPosition(m_specialMarker);
     if (!GetObject().Parent() || !m_rootObj->IsActive()) return own;
     const std::vector<Rect> shown = ShownRects();
-    const std::vector<Rect> open = OpenCardRects();
+    const std::vector<Rect> worthSeeing = WorthSeeingRects();
     const Vec2 half = engine::ScreenSize() / 2.0f - kScreenMargin;
     const Rect screen{-half, half};
 
-    // What the phrase shows must not be hidden; the open cards had better not be either.
+    // What the phrase shows must not be hidden; the open cards and the table's controls had better not be either.
     Vec2 best = own;
     float leastCost = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index <= kOtherPlaces.size(); ++index) {
@@ -96,7 +105,7 @@ Vec2 TutorialDialog::ChoosePlace() const {
         if (!screen.Contains(bubble.min) || !screen.Contains(bubble.max)) continue;
         float cost = 0;
         for (const Rect& rect : shown) cost += kHiddenShownWeight * OverlapArea(bubble, rect);
-        for (const Rect& rect : open) cost += OverlapArea(bubble, rect);
+        for (const Rect& rect : worthSeeing) cost += OverlapArea(bubble, rect);
         if (cost == 0) return place;
         if (cost < leastCost) {
             leastCost = cost;
