@@ -268,6 +268,10 @@ public:
     std::string GetNeededTutorialMarker(int& cardLockerIdx) const;
     /// These kinds are taught when they are first uncovered, not when the level starts.
     static bool IfLockerTutorNeedOnFirstTimeLockerUpper(std::string_view lockerName);
+    /// The first of that kind that lies uncovered, or else the first; none when there is none.
+    CardLocker* GetLockerToTeach(std::string_view kind) const;
+    /// The deck's open card comes to fit it, so that the chain lesson's one tap frees it.
+    void FitOpenCardToChainedCard(const Card& chained);
     void CreateUncoveredLockerTutorialIfNeed(const CardLocker& locker);
     void CreateBlotTutorialIfNeed();
     void CreateScrollTutorialIfNeed();

@@ -107,13 +107,23 @@ void GameBoard::CreateTutorialIfNeed() {
     engine::After(m_level, delay, [marker] { App().CreateTutorialDialog(marker, -1); });
 
     if (marker != "tutor_chain") return;
-    // The first pile card frees the chained card, so that the script's one tap works.
+    // The first pile card frees the chained card, so that the lesson's one tap works.
     if (!myassert(lockerIdx >= 0 && lockerIdx < static_cast<int>(m_cardLockers.size()), "no such locker")) return;
     const CardLocker* chain = m_cardLockers[lockerIdx];
     if (!chain || !chain->m_attachedCard || m_deck->m_deckCards.empty()) return;
     const Card& chained = *chain->m_attachedCard;
     m_deck->m_deckCards.back()->SetSuitAndName(
         CommonFunctions::GetForceNearCardNameAndSuit(chained.m_name, chained.m_suit, nullptr), true);
+}
+
+void GameBoard::FitOpenCardToChainedCard(const Card& chained) {
+    const CardLocker* chain = chained.m_attachedLocker;
+    if (CommonFunctions::IsNearCardsNames(m_deck->m_upperCardName, chained.m_name, m_deck->m_upperCardSuit,
+                                          chained.m_suit, chain)) {
+        return;
+    }
+    m_deck->ChangeUpperCardNameSuitAndImage(
+        CommonFunctions::GetForceNearCardNameAndSuit(chained.m_name, chained.m_suit, nullptr));
 }
 
 std::string GameBoard::GetNeededTutorialMarker(int& cardLockerIdx) const {
@@ -138,6 +148,15 @@ std::string GameBoard::GetNeededTutorialMarker(int& cardLockerIdx) const {
 
 bool GameBoard::IfLockerTutorNeedOnFirstTimeLockerUpper(std::string_view lockerName) {
     return lockerName == "key" || lockerName == "stungun_battery";
+}
+
+CardLocker* GameBoard::GetLockerToTeach(std::string_view kind) const {
+    const std::vector<CardLocker*> lockers = GetCardLockersByName(kind);
+    const auto uncovered = std::ranges::find_if(lockers, [this](const CardLocker* locker) {
+        return locker->m_attachedCard ? IsUpperCard(*locker->m_attachedCard) : IsUpperLocker(*locker);
+    });
+    if (uncovered != lockers.end()) return *uncovered;
+    return lockers.empty() ? nullptr : lockers.front();
 }
 
 void GameBoard::OpenPlayTutorial(std::string_view marker, std::string_view flag, float delay, float inputPause) {

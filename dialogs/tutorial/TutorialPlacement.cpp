@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "core/app/GameApp.h"
 #include "dialogs/tutorial/TutorialDialog.h"
 #include "dialogs/tutorial/TutorialHand.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphic.h"
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
+#include "table/deck/Deck.h"
+#include "table/deck/DeckCard.h"
 #include "table/hud/ComboBar.h"
 
 using engine::Object;
@@ -30,6 +34,19 @@ constexpr float kMoveTime = 0.3f;
 constexpr float kHintDrop = 80;
 constexpr float kHiddenShownWeight = 1000;
 
+/// Some objects have no size of their own, only pictures below them.
+Rect DrawnRect(const Object& object) {
+    std::optional<Rect> drawn;
+    const auto join = [&drawn](const Rect& rect) {
+        drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+    };
+    if (object.HasSize()) join(object.WorldRect());
+    for (const engine::Graphic* graphic : object.GetAllBelow<engine::Graphic>(engine::Among::Active)) {
+        if (graphic->GetObject().HasSize()) join(graphic->GetObject().WorldRect());
+    }
+    return drawn.value_or(Rect{object.WorldPosition(), object.WorldPosition()});
+}
+
 Rect InLayer(const Object& layer, const Rect& world) {
     const Vec2 a = layer.ToLocal(world.min);
     const Vec2 b = layer.ToLocal(world.max);
@@ -48,7 +65,7 @@ std::vector<Rect> TutorialDialog::ShownRects() const {
     const Object* layer = GetObject().Parent();
     if (!layer) return shown;
     const auto add = [&](const Object* object) {
-        if (object && object->IsActiveInScene()) shown.push_back(InLayer(*layer, object->WorldRect()));
+        if (object && object->IsActiveInScene()) shown.push_back(InLayer(*layer, DrawnRect(*object)));
     };
     if (const TutorialDialogPhrase* phrase = ShownPhrase(); phrase && phrase->m_phraseObjects) {
         for (const PharseObjects& record : *phrase->m_phraseObjects) add(record.m_obj);
@@ -65,7 +82,7 @@ std::vector<Rect> TutorialDialog::WorthSeeingRects() const {
     const GameBoard* table = App().m_gameBoard;
     if (!layer || !table || !table->m_activeBoard) return seen;
     const auto add = [&](const Object* object) {
-        if (object && object->IsActiveInScene()) seen.push_back(InLayer(*layer, object->WorldRect()));
+        if (object && object->IsActiveInScene()) seen.push_back(InLayer(*layer, DrawnRect(*object)));
     };
     for (const Card* card : table->m_cards) {
         // At the start of a level they may still be turning over.
@@ -76,6 +93,9 @@ std::vector<Rect> TutorialDialog::WorthSeeingRects() const {
          {table->m_buttonUndo.Get(), table->m_buttonJoker.Get(), table->m_buy5CardsButton.Get()}) {
         add(button);
     }
+    const Deck& deck = *table->m_deck;
+    if (deck.m_upperCard) add(&deck.m_upperCard->GetObject());
+    if (!deck.m_deckCards.empty()) add(&deck.m_deckCards.back()->GetObject());
     return seen;
 }
 

@@ -258,10 +258,7 @@ void TutorialDialog::SetUpFirstLevelPhrase(GameBoard& table) {
 void TutorialDialog::SetUpTablePhrase(GameBoard& table) {
     const std::string_view marker = m_specialMarker;
     const int phrase = m_activePhraseId;
-    const auto firstLocker = [&table](std::string_view kind) -> CardLocker* {
-        const std::vector<CardLocker*> lockers = table.GetCardLockersByName(kind);
-        return lockers.empty() ? nullptr : lockers.front();
-    };
+    const auto firstLocker = [&table](std::string_view kind) { return table.GetLockerToTeach(kind); };
     // The others darken the table; these decide phrase by phrase, and the slide of a wide table is to be seen.
     const bool darkByPhrase = marker == "first_level" || marker == "tutor_blot" || marker == "joker_tutor";
     if (!darkByPhrase && marker != "tutor_scroll") SetDark(true);
@@ -324,6 +321,8 @@ void TutorialDialog::SetUpTablePhrase(GameBoard& table) {
         }
     } else if (marker == "tutor_chain") {
         CardLocker* chain = firstLocker("chain");
+        // The level set the first pile card for the first chain, which may lie covered where another does not.
+        if (chain && chain->m_attachedCard) table.FitOpenCardToChainedCard(*chain->m_attachedCard);
         m_tutorialCard1 = m_wayOn = CardOf(chain);
         m_needsTarget = true;
         AddObjectToPhraseObjects(m_wayOn);

@@ -48,6 +48,20 @@ protected:
     }
     void TapBeside() { m_driver.Tap(engine::ScreenSize() * Vec2(-0.45f, 0.4f)); }
 
+    /// Whether the bubble, with Mira's portrait and name, stands in front of a card or locker that the lesson lifts.
+    static bool BubbleHidesWhatIsLifted() {
+        const engine::Object& lesson = Lesson()->GetObject();
+        const engine::Rect bubble = lesson.Find("root/bubble")->WorldRect();
+        const auto drawnOverlaps = [&bubble](const engine::Object& object) {
+            return std::ranges::any_of(object.GetAllBelow<engine::Graphic>(engine::Among::Active), [&](auto* part) {
+                return part->GetObject().HasSize() && part->GetObject().WorldRect().Overlaps(bubble);
+            });
+        };
+        return std::ranges::any_of(lesson.Parent()->Children(), [&](const engine::Object* lifted) {
+            return (lifted->Get<Card>() || lifted->Get<CardLocker>()) && drawnOverlaps(*lifted);
+        });
+    }
+
     static constexpr double kBotStep = 0.3;
 };
 
@@ -65,6 +79,10 @@ TEST_P(LockerLessonTest, OpensWhenItsObstacleFirstAppearsCanBeFinishedAndNeverCo
     const auto [fixture, marker] = GetParam();
     StartWithout(marker);
     StartFixture(fixture);
+    // Most open with the level, and are looked at before they are played through.
+    if (m_driver.WaitUntil([] { return Lesson() && !Lesson()->m_onShow; }, 6)) {
+        EXPECT_FALSE(BubbleHidesWhatIsLifted()) << marker;
+    }
     ASSERT_TRUE(PlayUntil([this, marker] { return TimesOpened(marker) > 0; })) << marker;
     ASSERT_TRUE(PlayUntil([] { return !Lesson(); }, 20));
     EXPECT_EQ(Profile().GetFlag(marker), "yes");
@@ -87,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                     LockerLesson{"doubles", "tutor_double_card"}, LockerLesson{"wide", "tutor_scroll"},
                     LockerLesson{"paint_can", "tutor_blot"}),
     [](const auto& lesson) { return std::string(lesson.param.marker); });
+
+// The fixture's first chain in table order lies covered; the lesson is about the one that can be tapped, and the deck's
+// first card sets it free.
+TEST_F(TutorialTest, TheChainLessonsOneTapFreesAnUncoveredChain) {
+    StartWithout("tutor_chain");
+    StartFixture("chain");
+    ASSERT_TRUE(m_driver.WaitUntil([] { return IsOpen("tutor_chain") && !Lesson()->m_onShow; }));
+    const engine::Object* chained = Lesson()->WayOn();
+    ASSERT_TRUE(chained && Table().IsUpperCard(*chained->Get<Card>()));
+    const std::size_t chains = Table().GetCardLockersByName("chain").size();
+    m_driver.Wait(1);
+    m_driver.Tap(chained->WorldPosition());
+    Settle();
+    EXPECT_EQ(Lesson(), nullptr);
+    EXPECT_EQ(Table().GetCardLockersByName("chain").size(), chains - 1);
+}
 
 TEST_F(TutorialTest, AScriptThatCannotGoOnClosesAndLeavesTheTableFree) {
     StartFixture("doubles");
