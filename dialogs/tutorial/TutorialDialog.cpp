@@ -118,6 +118,11 @@ void TutorialDialog::Close(float delay) {
     if (GameBoard* table = App().m_gameBoard; table && table->m_activeBoard) table->UpdateHudTexts(false);
 }
 
+void TutorialDialog::BeforeDestroyFunc() {
+    ReturnShownPhraseObjects();
+    if (m_tutorialHand) m_tutorialHand->GetObject().Destroy();
+}
+
 void TutorialDialog::Finish() {
     ReturnShownPhraseObjects();
     m_activePhraseId = static_cast<int>(m_pharses.size());

@@ -35,6 +35,8 @@ public:
     void HandleButtonPress(engine::Object& /*gameObj*/) override {}
     void Show(float delay, std::string_view specialMarker) override;
     void Close(float delay) override;
+    /// Taken away without closing: the hand and anything lifted go too, or back.
+    void BeforeDestroyFunc() override;
 
     // What the rest of the game tells it (TutorialDialog.cpp, TutorialScripts.cpp)
 
