@@ -60,8 +60,10 @@ void GameBoard::Init() {
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
     ApplaySiblingToSortingOrder();
-    m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
+    // The ad asks first whether a lesson is due, before the lesson marks itself seen.
     StartInterstitialIfNeed();
+    CreateTutorialIfNeed();
+    m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
 }
 
 void GameBoard::InitNeedLucky() {

@@ -90,7 +90,7 @@ void GameBoard::PressUndo() {
 }
 
 void GameBoard::PressJoker() {
-    if (m_deck->m_upperCardName == "joker") return;
+    if (m_deck->m_upperCardName == "joker") return ShowJokerOnJokerMessage();
     const std::string replaced = m_deck->UpperCardNameAndSuit();
     const std::string purchase = fmt::format("{}_{}_{}", Profile().GetBoosterCount("joker"),
                                              CommonFunctions::GetUseJokerCost(m_useJokerIdx), replaced);

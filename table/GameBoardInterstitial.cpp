@@ -37,6 +37,9 @@ void GameBoard::StartInterstitialIfNeed() {
         !App().m_advertisingManager->IsInterstitialAdReady()) {
         return;
     }
+    // A lesson that is due on this level goes first; the ad waits for another one.
+    int cardLockerIdx = -1;
+    if (!GetNeededTutorialMarker(cardLockerIdx).empty()) return;
 
     ShowInterstitialAdMarker(true);
     auto* text = m_interstitialAdMarker->Find<engine::Label>("text");

@@ -42,6 +42,7 @@ class RateDialog;
 class RouletteDialog;
 class SelectLangDialog;
 class StoreDialog;
+class TutorialDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -135,6 +136,8 @@ public:
     OfferDialog* CreateOfferDialog(const std::shared_ptr<OfferInfo>& offerInfo);
     RouletteDialog* CreateRouletteDialog();
     InterstitialAdRewardDialog* CreateInterstitialAdRewardDialog();
+    /// A script for its marker, or with no marker a message box for the text.
+    TutorialDialog* CreateTutorialDialog(std::string_view specialMarker, int textId);
 
     // Texts (GameAppTexts.cpp)
 

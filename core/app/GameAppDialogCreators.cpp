@@ -16,6 +16,7 @@
 #include "dialogs/store/BuyHeartsDialog.h"
 #include "dialogs/store/OfferDialog.h"
 #include "dialogs/store/StoreDialog.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "online/ads/InterstitialAdRewardDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
@@ -39,6 +40,7 @@ LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDr
         InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
     // What the win dialog will say about the stars still needed.
     if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->InitStarsCountForCompleteNAP();
+    if (dialog) dialog->ScheduleBoosterTutorialIfNeed();
     return dialog;
 }
 
@@ -119,4 +121,8 @@ RouletteDialog* GameApp::CreateRouletteDialog() {
 
 InterstitialAdRewardDialog* GameApp::CreateInterstitialAdRewardDialog() {
     return InitDialog<InterstitialAdRewardDialog>(CreateDialog("interstitial_ad_reward_dialog"));
+}
+
+TutorialDialog* GameApp::CreateTutorialDialog(std::string_view specialMarker, int textId) {
+    return InitDialog<TutorialDialog>(CreateDialog("tutorial_dialog", 0, specialMarker), specialMarker, textId);
 }

@@ -79,6 +79,8 @@ public:
     void StartScenePresentation(int textId, int timeId, bool fromPersonsDialog, float showDelay);
     void StartPersonsDialog(const PersonsDialogInfo& dialogInfo) override;
     bool CheckIfNeedTransfertToNextScene();
+    /// A new player is shown the way to the first level, and then to the first action point.
+    void CheckIfNeedStartFirstApTutorial(float delay);
     void ResetProgress();
 
     // The end of a chapter (MapBoardChapter.cpp)

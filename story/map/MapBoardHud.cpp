@@ -14,6 +14,7 @@ using engine::Object;
 namespace {
 
 constexpr int kHeartsFullText = 7;
+constexpr float kFirstPointTutorialDelay = 0.1f;
 
 // Offsets from the rest positions.
 constexpr float kAtRest = 0;
@@ -71,6 +72,7 @@ void MapBoard::InitHudElementsInitialPositions() {
     m_activeInvestigation->ReatachPersonsToAfterBackLayer();
     InitBackScrollRootSize();
     MoveBackToTheCenteredAPPositions(false);
+    if (!Globals::gInTamagochiMode) CheckIfNeedStartFirstApTutorial(kFirstPointTutorialDelay);
 }
 
 void MapBoard::SetSkipButtonShown(bool shown) {

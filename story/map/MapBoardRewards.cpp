@@ -14,6 +14,8 @@ using engine::Tween;
 
 namespace {
 
+constexpr float kFirstPointTutorialAfterStar = 0.3f;
+
 constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
@@ -89,4 +91,5 @@ void MapBoard::StarLanded() {
     Profile().m_flyStarsCount = 0;
     SmoothDisableBlurBack();
     After(kDialogsAfterStarDelay, [this] { CreateNeededDialogsIfNeed(); });
+    CheckIfNeedStartFirstApTutorial(kFirstPointTutorialAfterStar);
 }

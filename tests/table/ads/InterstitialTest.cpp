@@ -73,6 +73,16 @@ TEST_F(InterstitialTest, NoAdBeforeLevelTwentyOrForThoseWhoBought) {
     EXPECT_EQ(Profile().GetFlag("levels_without_ad"), "3") << "the count stops";
 }
 
+TEST_F(InterstitialTest, ALessonDueOnTheLevelGoesFirst) {
+    Reach(25, 1, 3);
+    Profile().SetFlag("tutor_chain", "");
+    const std::size_t shownBefore = m_services.ads.shown.size();
+    StartLevel({{"random_card_chain", -300}, {"7_clubs", 300}});
+    m_driver.Wait(4);
+    EXPECT_EQ(m_services.ads.shown.size(), shownBefore) << "the chain's lesson is waiting";
+    EXPECT_EQ(Profile().GetFlag("levels_without_ad"), "4") << "the ad comes with a later level";
+}
+
 TEST_F(InterstitialTest, AFailedOrMissingAdPaysNothingAndThePlayGoesOn) {
     m_services.ads.ending = RecordingAds::Ending::Error;
     m_services.ads.failsRequests = true;

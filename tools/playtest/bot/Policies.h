@@ -10,6 +10,8 @@ namespace playtest::bot {
 
 bool SitThroughAd(Driver& driver);
 bool ChooseLanguage(Driver& driver);
+/// Does what the hand points at, taps through the phrases, and plays on where a tutorial lets the table be played.
+bool FollowTutorial(Driver& driver);
 /// Spins the wheel when the spin is free, and then closes it.
 bool TakeFreeSpin(Driver& driver);
 /// Takes the coins that thank the player for an ad between levels.
