@@ -35,6 +35,10 @@ class NoInternetDialog;
 class NotEnoughtStarsDialog;
 class RateDialog;
 class SelectLangDialog;
+class EnterNameDialog;
+class TournamentController;
+class TournamentDialog;
+class TournamentInfoDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -58,6 +62,8 @@ public:
 
     std::unique_ptr<User> m_user;
     std::unique_ptr<AdvertisingManager> m_advertisingManager;
+    /// None when the first scene puts none on the controller's object.
+    engine::Ref<TournamentController> m_tournamentController;
     std::vector<int> m_tutorialStepsToSend;
 
     // Boards (GameAppBoards.cpp)
@@ -119,6 +125,10 @@ public:
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
+    /// The name shows on the player's row even before the server has accepted it.
+    TournamentDialog* CreateTournamentDialog(std::string_view forcePlayerName);
+    TournamentInfoDialog* CreateTournamentInfoDialog();
+    EnterNameDialog* CreateEnterNameDialog(bool needCreateTournamentDialog);
 
     // Texts (GameAppTexts.cpp)
 
@@ -144,6 +154,7 @@ public:
     void DisableActiveOffer();
 
 private:
+    void StartTournaments();
     void MakeActionsAfterUserWasLoaded();
     void UpdateSendTutorialEventsToAF();
     void UpdateCatchUp();

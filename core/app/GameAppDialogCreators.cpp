@@ -10,6 +10,9 @@
 #include "dialogs/small/NotEnoughtStarsDialog.h"
 #include "dialogs/small/RateDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
+#include "online/tournament/EnterNameDialog.h"
+#include "online/tournament/TournamentDialog.h"
+#include "online/tournament/TournamentInfoDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
@@ -79,4 +82,16 @@ RateDialog* GameApp::CreateRateDialog() {
 
 SelectLangDialog* GameApp::CreateSelectLangDialog() {
     return InitDialog<SelectLangDialog>(CreateDialog("select_lang_dialog"));
+}
+
+TournamentDialog* GameApp::CreateTournamentDialog(std::string_view forcePlayerName) {
+    return InitDialog<TournamentDialog>(CreateDialog("tournament_dialog"), forcePlayerName);
+}
+
+TournamentInfoDialog* GameApp::CreateTournamentInfoDialog() {
+    return InitDialog<TournamentInfoDialog>(CreateDialog("tournament_info_dialog"));
+}
+
+EnterNameDialog* GameApp::CreateEnterNameDialog(bool needCreateTournamentDialog) {
+    return InitDialog<EnterNameDialog>(CreateDialog("enter_name_dialog"), needCreateTournamentDialog);
 }

@@ -7,6 +7,7 @@
 #include "platform/headless/LayeredResources.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/headless/SilentAudio.h"
+#include "platform/shared/CurlHttp.h"
 #include "platform/shared/DiskFolder.h"
 #include "platform/shared/FreeTypeFonts.h"
 #include "platform/shared/SqliteStore.h"
@@ -73,6 +74,11 @@ Fonts& HeadlessPlatform::GetFonts() {
 
 KeyValueStore& HeadlessPlatform::GetStore() {
     return *m_devices->store;
+}
+
+HttpClient& HeadlessPlatform::GetHttp() {
+    if (!m_http) m_http = MakeCurlHttpClient();
+    return *m_http;
 }
 
 Folder& HeadlessPlatform::GetDataFolder() {

@@ -16,6 +16,7 @@ class InvestigationBookSettings;
 class InvestigationProgressInfo;
 class InvestigationSceneSettings;
 class ScenePresentation;
+class TournamentIconInfo;
 
 namespace Globals {
 
@@ -134,6 +135,17 @@ public:
                                          bool playSoundOnEnd);
     void StartFlyStarToHud(engine::Object& starObj);
 
+    // The tournament icon (MapBoardTournament.cpp)
+
+    void CreateTournamentButtonIfNeed();
+    void InitTournamentIcons();
+    void CheckNeedRemoveTournamentIcons();
+    bool CreateTournamentDialogIfNeed();
+    /// After a won level scored for a tournament, its star goes on to the icon.
+    void FlyStarToTournamentIconIfNeed();
+
+    engine::Ref<TournamentIconInfo> m_tournamentIconInfo;
+
     // Buttons and the options panel (MapBoardButtons.cpp)
 
     void HandleButtonPress(engine::Object& gameObj) override;
@@ -208,6 +220,7 @@ private:
     static int GetLinearLevelFromBySceneId(int sceneId, int investigationId);
 
     void InitButtons();
+    void TournamentIconPressed();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
 

@@ -82,6 +82,7 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
     Tween(starObj).FadeTo(0, kStarFadeTime).Delay(kStarFlightTime);
     Tween(starObj).ScaleTo(0, kStarFlightTime).Ease(Ease::InOutSine).Delay(kStarFlightTime);
     Tween(starObj).Call(kStarLife, [&starObj] { starObj.Destroy(); });
+    FlyStarToTournamentIconIfNeed();
 }
 
 void MapBoard::StarLanded() {
