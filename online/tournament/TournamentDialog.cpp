@@ -26,7 +26,6 @@ constexpr float kSceneReturnDelay = 0.4f;
 constexpr float kInfoIgnoreTime = 1;
 constexpr float kInfoHideTime = 0.8f;
 constexpr int kLastRewardedPlace = 10;
-constexpr float kPanelStep = 128;
 
 constexpr int kPlayText = 1;
 constexpr int kContinueText = 28;
@@ -44,7 +43,8 @@ void TournamentDialog::Describe(engine::Fields<TournamentDialog>& fields) {
         .Add("playerDummyDown", &TournamentDialog::m_playerDummyDown)
         .Add("playerDummyUp", &TournamentDialog::m_playerDummyUp)
         .Add("upperRectDummyObj", &TournamentDialog::m_upperRectDummyObj)
-        .Add("downRectDummyObj", &TournamentDialog::m_downRectDummyObj);
+        .Add("downRectDummyObj", &TournamentDialog::m_downRectDummyObj)
+        .Add("hint", &TournamentDialog::m_hint);
 }
 
 void TournamentDialog::Init(std::string_view forcePlayerName) {
@@ -63,7 +63,6 @@ void TournamentDialog::CreateUserPanels(std::string_view forcePlayerName) {
     const TournamentController* controller = App().m_tournamentController.Get();
     if (!tournament || !controller) return;
     const std::string& ownUid = controller->GetUserUid();
-    float y = -kPanelStep / 2;
     for (const TournamentPlayerData& row : tournament->GetAllPlayersTournamentData()) {
         const bool mine = !ownUid.empty() && row.player_uid == ownUid;
         const InternetUserData* player = tournament->GetPlayerInfoByUid(row.player_uid);
@@ -72,15 +71,13 @@ void TournamentDialog::CreateUserPanels(std::string_view forcePlayerName) {
         const InternetUserData own = player ? *player : controller->Data().internetUserData;
 
         engine::Object& object = engine::Instantiate("prefabs/interface/tournament_player_panel", m_panelsRoot.Get());
-        object.SetLocalPosition(engine::Vec2(0, y));
-        y -= kPanelStep;
         auto* panel = object.Get<TournamentPlayerPanel>();
         if (!myassert(panel)) continue;
         panel->Init(own, mine ? tournament->GetMainTournamentData() : row, mine ? forcePlayerName : "", mine);
         m_tournamentPanels.emplace_back(panel);
         if (mine) m_playerPanel = panel;
     }
-    m_panelsRoot->SetSize(engine::Vec2(m_panelsRoot->Size().x, -y - kPanelStep / 2));
+    if (m_hint) m_hint->SetActive(!m_playerPanel);
 }
 
 bool TournamentDialog::HasEnded() const {

@@ -18,7 +18,7 @@ class TournamentPlayerPanel;
 /// has ended.
 ///
 /// Fields: closeButton, infoButton, timeLeftText, panelsRoot, playerDummyDown, playerDummyUp, upperRectDummyObj,
-/// downRectDummyObj.
+/// downRectDummyObj, hint.
 class TournamentDialog : public Dialog {
 public:
     static void Describe(engine::Fields<TournamentDialog>& fields);
@@ -55,6 +55,8 @@ private:
     engine::Ref<engine::Object> m_playerDummyUp;
     engine::Ref<engine::Object> m_upperRectDummyObj;
     engine::Ref<engine::Object> m_downRectDummyObj;
+    /// How to enter, for a player who has not scored yet.
+    engine::Ref<engine::Object> m_hint;
     bool m_playerRelinkedDown = false;
     bool m_playerRelinkedUp = false;
     float m_playerPanelPosY = 0;

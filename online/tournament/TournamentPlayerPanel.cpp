@@ -68,10 +68,13 @@ bool TournamentPlayerPanel::HasChest() const {
 void TournamentPlayerPanel::CreateChest() {
     engine::Object& chest = engine::Instantiate("prefabs/interface/tournament_chest", m_chestRoot.Get());
     m_chestObj = &chest;
+    // Chests side by side do not sway in step.
     if (auto* animator = chest.Get<engine::Animator>(); myassert(animator)) {
         animator->SetSpeed(engine::Random().Float(kLeastChestSpeed, kMostChestSpeed));
-        const int look = std::min(m_playerData._number, kPodiumPlaces + 1);
-        animator->SetTrigger("chest_" + std::to_string(look));
+    }
+    // The rosette's metal tells the place: gold, silver, bronze, then brass.
+    if (auto* rosette = chest.Find<engine::Animator>("rosette"); myassert(rosette)) {
+        rosette->SetTrigger("chest_" + std::to_string(std::min(m_playerData._number, kPodiumPlaces + 1)));
     }
     chest.SetLocalPosition(engine::Vec2(0));
     chest.SetLocalScale(engine::Vec2(kChestScale));

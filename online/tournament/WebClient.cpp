@@ -11,6 +11,7 @@
 #include "core/app/PerRun.h"
 #include "core/util/Assert.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
 

@@ -19,6 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// About a frame's length, so that a run waiting on the server goes at the pace of a real one.
+constexpr std::chrono::milliseconds kNetworkWaitPerFrame{16};
 constexpr auto kStartTime = std::chrono::local_days(2025y / std::chrono::March / 3) + 10h;
 
 }  // namespace
@@ -77,7 +79,7 @@ KeyValueStore& HeadlessPlatform::GetStore() {
 }
 
 HttpClient& HeadlessPlatform::GetHttp() {
-    if (!m_http) m_http = MakeCurlHttpClient();
+    if (!m_http) m_http = MakeCurlHttpClient({.pollWait = kNetworkWaitPerFrame});
     return *m_http;
 }
 

@@ -83,6 +83,10 @@ public:
 
         int running = 0;
         curl_multi_perform(m_multi, &running);
+        if (running > 0 && m_limits.pollWait.count() > 0) {
+            curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(m_limits.pollWait.count()), nullptr);
+            curl_multi_perform(m_multi, &running);
+        }
         int waiting = 0;
         while (CURLMsg* message = curl_multi_info_read(m_multi, &waiting)) {
             if (message->msg != CURLMSG_DONE) continue;

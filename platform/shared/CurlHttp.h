@@ -14,6 +14,9 @@ struct HttpLimits {
     std::chrono::milliseconds connectTimeout{5000};
     /// A longer reply is a failure.
     std::size_t maxReplyBytes = 256 * 1024;
+    /// How long a poll may wait for the network. The game's own frames never do; a headless run, whose clock runs
+    /// as fast as it can, waits so that the server has the time that it would have had.
+    std::chrono::milliseconds pollWait{0};
 };
 
 /// Requests over libcurl's multi interface, which the poll drives without waiting. Certificates are checked, redirects
