@@ -16,6 +16,7 @@
 #include "online/analytics/AnalyticsRealization.h"
 #include "online/tournament/TournamentController.h"
 #include "platform/Platform.h"
+#include "story/map/MapBoard.h"
 
 ENGINE_COMPONENT(GameApp);
 
@@ -141,6 +142,7 @@ void GameApp::UpdateCatchUp() {
     if (!m_focus || m_updatesToHandleGetFocus <= 0 || --m_updatesToHandleGetFocus > 0) return;
     const std::chrono::milliseconds away(engine::Device().LocalTimeMs() - Globals::gLostFocusTime);
     PassTimeAway(std::chrono::duration<double>(away).count());
+    if (m_mapBoard && GetActiveBoard() == m_mapBoard && !IsTransfertTo()) m_mapBoard->CreateTournamentDialogIfNeed();
 }
 
 void GameApp::PassTimeAway(double seconds) {

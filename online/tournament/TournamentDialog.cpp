@@ -3,8 +3,10 @@
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
 #include "core/text/Formatting.h"
+#include "core/text/RichText.h"
 #include "core/util/Assert.h"
 #include "core/util/SceneUtil.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kFramesBetweenRefreshes = 150;
 constexpr float kPanelMoveTolerance = 2;
+/// How quickly the borrowed play button glides between its place on the map and the foot of the dialog, per second.
+constexpr float kButtonGlideRate = 10;
 constexpr float kCloseDelay = 0.2f;
 constexpr float kSceneReturnDelay = 0.4f;
 constexpr float kInfoIgnoreTime = 1;
@@ -31,6 +35,7 @@ constexpr int kPlayText = 1;
 constexpr int kContinueText = 28;
 constexpr int kEndedText = 679;
 constexpr int kTakePrizeText = 683;
+constexpr int kEnterText = 681;
 
 }  // namespace
 
@@ -53,6 +58,7 @@ void TournamentDialog::Init(std::string_view forcePlayerName) {
     if (tournament) m_tournament = tournament->weak_from_this();
     BindButtons({m_closeButton.Get(), m_infoButton.Get()});
     m_buttonPlay.Take(*this);
+    if (engine::Object* button = BorrowedButton()) m_buttonPlayHomeX = button->WorldPosition().x;
     CreateUserPanels(forcePlayerName);
     UpdateTimeLeftText();
     UpdatePlayButtonText();
@@ -77,7 +83,11 @@ void TournamentDialog::CreateUserPanels(std::string_view forcePlayerName) {
         m_tournamentPanels.emplace_back(panel);
         if (mine) m_playerPanel = panel;
     }
-    if (m_hint) m_hint->SetActive(!m_playerPanel);
+    // Until he scores, the player reads how to enter, with its words of action picked out.
+    m_hint->SetActive(!m_playerPanel);
+    if (auto* label = m_hint->Get<engine::Label>(); label && !m_playerPanel) {
+        label->SetText(CommonFunctions::BuildTextWithColorTags(App().GetGameText(kEnterText), engine::Color::Gray(1)));
+    }
 }
 
 bool TournamentDialog::HasEnded() const {
@@ -130,13 +140,20 @@ void TournamentDialog::Update() {
 }
 
 void TournamentDialog::LateUpdate() {
-    // The list scrolls; the button stays where the map had it.
-    if (MapBoard* map = App().m_mapBoard; map && map->m_buttonPlay && m_buttonPlay.Is(*map->m_buttonPlay) &&
-                                          map->m_buttonPlayDummyPosObj && map->m_buttonPlay->IsInside(GetObject())) {
-        engine::Vec2 position = map->m_buttonPlay->WorldPosition();
-        position.x = map->m_buttonPlayDummyPosObj->WorldPosition().x;
-        map->m_buttonPlay->SetWorldPosition(position);
-    }
+    // The list scrolls under a button that stands at the foot of the dialog, and goes home again as the dialog leaves.
+    engine::Object* button = BorrowedButton();
+    MapBoard* map = App().m_mapBoard;
+    if (!button || !map || !map->m_buttonPlayDummyPosObj) return;
+    const float target = m_onClose ? m_buttonPlayHomeX : map->m_buttonPlayDummyPosObj->WorldPosition().x;
+    engine::Vec2 position = button->WorldPosition();
+    position.x += (target - position.x) * std::min(1.0f, engine::Time().Delta() * kButtonGlideRate);
+    button->SetWorldPosition(position);
+}
+
+engine::Object* TournamentDialog::BorrowedButton() const {
+    MapBoard* map = App().m_mapBoard;
+    engine::Object* button = map ? map->m_buttonPlay.Get() : nullptr;
+    return button && m_buttonPlay.Is(*button) && button->IsInside(GetObject()) ? button : nullptr;
 }
 
 void TournamentDialog::CheckIfNeedRelinkPlaerPanel() {
@@ -226,6 +243,9 @@ void TournamentDialog::Close(float delay) {
 }
 
 void TournamentDialog::BeforeDestroyFunc() {
+    if (engine::Object* button = BorrowedButton()) {
+        button->SetWorldPosition(engine::Vec2(m_buttonPlayHomeX, button->WorldPosition().y));
+    }
     m_buttonPlay.ReturnToHud(*this);
 }
 

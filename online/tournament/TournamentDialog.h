@@ -44,11 +44,14 @@ private:
     void HidePrizes(const TournamentPlayerPanel* skip);
     void MakeClickOnPlayButtonAction();
     bool HasEnded() const;
+    /// The map's play button while the dialog has it.
+    engine::Object* BorrowedButton() const;
     int OwnPlace() const;
 
     engine::Ref<engine::Object> m_closeButton;
     engine::Ref<engine::Object> m_infoButton;
     BorrowedPlayButton m_buttonPlay;
+    float m_buttonPlayHomeX = 0;
     engine::Ref<engine::Label> m_timeLeftText;
     engine::Ref<engine::Object> m_panelsRoot;
     engine::Ref<engine::Object> m_playerDummyDown;

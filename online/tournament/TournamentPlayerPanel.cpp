@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/Label.h"
+#include "engine/text/RightToLeft.h"
+#include "engine/text/Unicode.h"
 #include "engine/tween/Tween.h"
 #include "story/chapter/ChapterGiftDialog.h"
 
@@ -19,12 +21,23 @@ namespace {
 
 constexpr int kLastRewardedPlace = 10;
 constexpr int kPodiumPlaces = 3;
-constexpr float kChestScale = 0.5f;
+/// The gift box, small enough for its row; it grows again when it flies out.
+constexpr float kChestScale = 0.26f;
 constexpr float kPrizeIconScale = 0.6f;
 constexpr float kBubbleTime = 0.1f;
 constexpr float kLeastChestSpeed = 0.9f;
 constexpr float kMostChestSpeed = 1.1f;
 const engine::Color kOwnRowColor(0.6784314f, 1, 0.43529412f, 1);
+
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+/// A name in a script that is written from the right is joined and ordered for the label, whatever the language.
+std::string ShownName(std::string_view name) {
+    const std::u32string characters = engine::DecodeUtf8(name);
+    return std::ranges::any_of(characters, IsRightToLeft) ? engine::ShapeRightToLeft(name) : std::string(name);
+}
 
 }  // namespace
 
@@ -49,7 +62,7 @@ void TournamentPlayerPanel::Init(const InternetUserData& playerDataInfo, const T
     m_playerData = playerData;
     // Another player's name is his own text: no tag in it may colour, size or break out of the label.
     m_playerName->SetLiteral(true);
-    m_playerName->SetText(forceName.empty() ? std::string_view(playerDataInfo.name) : forceName);
+    m_playerName->SetText(ShownName(forceName.empty() ? std::string_view(playerDataInfo.name) : forceName));
     m_placeText->SetText(std::to_string(playerData._number));
     m_starsCountText->SetText(std::to_string(playerData.scores));
 

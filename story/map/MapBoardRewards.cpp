@@ -18,6 +18,7 @@ constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
 constexpr float kCoinFlightTime = 1;
+constexpr float kDialogsAfterStarDelay = 1;
 constexpr float kCoinVanishTime = 0.25f;
 constexpr float kCopiedSparklesLife = 0.1f;
 
@@ -88,4 +89,5 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
 void MapBoard::StarLanded() {
     Profile().m_flyStarsCount = 0;
     SmoothDisableBlurBack();
+    After(kDialogsAfterStarDelay, [this] { CreateTournamentDialogIfNeed(); });
 }

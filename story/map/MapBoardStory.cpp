@@ -22,6 +22,8 @@ constexpr engine::Vec2 kTitleCardStart{0, -400};
 constexpr float kBlurDelay = 0.5f;
 constexpr float kHudReturnDelay = 0.35f;
 constexpr float kPersonsReturnDelay = 0.7f;
+/// After the curtain rises on a new scene, the dialogs that open by themselves wait this long.
+constexpr float kAutomaticDialogsDelay = 0.6f;
 
 std::string TitleCardMark(const InvestigationSceneSettings& scene) {
     return scene.GetObject().Name() + "_presentation";
@@ -50,6 +52,7 @@ void MapBoard::GlobalFadeUnfadeFinished() {
     if (CheckIfNeedScenePresentationOnStartScene() || CheckIfNeedPersonsDialogOnStartScene()) return;
     // Whatever began above looks for the gift when it ends, so that the two never share the screen.
     CreateEndChapterDialogOrGiftDialogIfNeed();
+    After(kAutomaticDialogsDelay, [this] { CreateTournamentDialogIfNeed(); });
 }
 
 void MapBoard::UpdateStory() {

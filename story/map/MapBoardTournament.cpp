@@ -51,7 +51,9 @@ bool MapBoard::CreateTournamentDialogIfNeed() {
     const TournamentController* controller = App().m_tournamentController.Get();
     const Tournament* tournament = controller ? controller->GetTournamentByType(TournamentType::Daily) : nullptr;
     const bool chapterOpen = m_comingSoonScene || !IsChapterFull();
-    if (!chapterOpen || App().GetDialogsCount() > 0 || !m_tournamentIconInfo || !tournament ||
+    const bool screenFree = m_activeBoard && App().GetDialogsCount() == 0 && !IsInputIgnored() &&
+                            !m_activePersonsDialog && !m_scenePresentation && !IsSceneOpeningDue();
+    if (!chapterOpen || !screenFree || !m_tournamentIconInfo || !tournament ||
         tournament->GetTournamentTimeLeft() > 0) {
         return false;
     }
