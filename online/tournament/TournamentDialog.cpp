@@ -8,7 +8,6 @@
 #include "core/util/SceneUtil.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/Label.h"
@@ -184,7 +183,7 @@ void TournamentDialog::CheckIfNeedRelinkPlaerPanel() {
 
 void TournamentDialog::CheckClickOnChest() {
     if (!engine::Input().WasPressed()) return;
-    const engine::Vec2 point = engine::ScreenToWorld(engine::Input().PointerPosition());
+    const engine::Vec2 point = engine::Input().PointerPosition();
     if (point.y < m_downRectDummyObj->WorldPosition().y || point.y > m_upperRectDummyObj->WorldPosition().y) return;
     const TournamentPlayerPanel* opened = nullptr;
     for (const auto& panel : m_tournamentPanels) {

@@ -9,6 +9,7 @@ namespace {
 
 /// Longer than a test's time-out, shorter than the client's own.
 constexpr std::chrono::milliseconds kStall(1500);
+constexpr std::size_t kHugeReply = 4 << 20;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ ScoreServer::ScoreServer() : m_server(std::make_unique<httplib::Server>()) {
                            case Mood::Failing: response.status = 500; return;
                            case Mood::Stalling: std::this_thread::sleep_for(kStall); break;
                            case Mood::Rubbish: response.set_content("{not json|\x01\x02|", "text/plain"); return;
+                           case Mood::Huge: response.set_content(std::string(kHugeReply, '7'), "text/plain"); return;
                            case Mood::Fine: break;
                        }
                        std::lock_guard lock(m_mutex);

@@ -16,7 +16,8 @@ class Server;
 /// six scripts, and can be told to fail, to answer late or to talk rubbish.
 class ScoreServer {
 public:
-    enum class Mood { Fine, Failing, Stalling, Rubbish };
+    /// Huge answers with more than any client should read.
+    enum class Mood { Fine, Failing, Stalling, Rubbish, Huge };
 
     ScoreServer();
     ~ScoreServer();

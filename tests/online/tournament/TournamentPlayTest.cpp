@@ -101,6 +101,7 @@ TEST_F(TournamentPlayTest, EveryRequestEndsInOneCallbackAndIsPostedAgainOnlyAfte
     for (const auto [mood, handlerThrows, posts, completions, errors] : {
              Case{ScoreServer::Mood::Failing, false, 3, 0, 1},
              Case{ScoreServer::Mood::Stalling, false, 1, 0, 1},
+             Case{ScoreServer::Mood::Huge, false, 3, 0, 1},
              Case{ScoreServer::Mood::Fine, true, 1, 1, 0},
          }) {
         m_server.SetMood(mood);
