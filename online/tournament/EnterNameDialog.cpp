@@ -7,12 +7,14 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/InputField.h"
 #include "online/tournament/TournamentController.h"
+#include "story/map/MapBoard.h"
 
 ENGINE_COMPONENT(EnterNameDialog);
 
 namespace {
 
 constexpr float kStandingsDelay = 0.5f;
+constexpr float kSceneReturnDelay = 0.4f;
 /// A shorter name is not sent.
 constexpr std::size_t kShortestName = 2;
 
@@ -49,6 +51,9 @@ void EnterNameDialog::HandleButtonPress(engine::Object& gameObj) {
     PlaySound("button_click");
     if (&gameObj == m_closeButton) {
         Close(0);
+        // The map hid its points for the tournament; they come back when the player turns away from it.
+        if (MapBoard* map = App().m_mapBoard)
+            map->ShowActionPointsAndPersonsOnBack(kSceneReturnDelay, kSceneReturnDelay);
         return;
     }
     if (!myassert(&gameObj == m_continueButton, "Not a button of the name dialog")) return;

@@ -3,7 +3,7 @@
 //     score_server &                      # prints its address, then takes commands on standard input
 //     playtest --switch tournaments --server ADDRESS
 //
-// Commands: fine, fail, stall, rubbish, huge, end, left SECONDS, player UID NAME REGION POINTS [BAN], log.
+// Commands: fine, fail, stall, rubbish, empty, huge, end, left SECONDS, player UID NAME REGION POINTS [BAN], log.
 #include <iostream>
 #include <sstream>
 
@@ -20,6 +20,7 @@ int main() {
         if (command == "fail") server.SetMood(ScoreServer::Mood::Failing);
         if (command == "stall") server.SetMood(ScoreServer::Mood::Stalling);
         if (command == "rubbish") server.SetMood(ScoreServer::Mood::Rubbish);
+        if (command == "empty") server.SetMood(ScoreServer::Mood::Empty);
         if (command == "huge") server.SetMood(ScoreServer::Mood::Huge);
         if (command == "end") server.EndTournament();
         if (command == "left") {

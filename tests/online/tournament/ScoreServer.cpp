@@ -25,6 +25,7 @@ ScoreServer::ScoreServer() : m_server(std::make_unique<httplib::Server>()) {
                            case Mood::Failing: response.status = 500; return;
                            case Mood::Stalling: std::this_thread::sleep_for(kStall); break;
                            case Mood::Rubbish: response.set_content("{not json|\x01\x02|", "text/plain"); return;
+                           case Mood::Empty: return;
                            case Mood::Huge: response.set_content(std::string(kHugeReply, '7'), "text/plain"); return;
                            case Mood::Fine: break;
                        }

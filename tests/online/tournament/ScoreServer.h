@@ -16,8 +16,8 @@ class Server;
 /// six scripts, and can be told to fail, to answer late or to talk rubbish.
 class ScoreServer {
 public:
-    /// Huge answers with more than any client should read.
-    enum class Mood { Fine, Failing, Stalling, Rubbish, Huge };
+    /// Empty answers every script with nothing; Huge with more than any client should read.
+    enum class Mood { Fine, Failing, Stalling, Rubbish, Empty, Huge };
 
     ScoreServer();
     ~ScoreServer();

@@ -141,9 +141,13 @@ TEST(ScoreServerAddressTest, PlainHttpIsForThisMachineOnly) {
 }
 
 TEST_F(TournamentPlayTest, RubbishFromTheServerRegistersNobodyAndAReplyToARemovedTournamentIsIgnored) {
-    m_server.SetMood(ScoreServer::Mood::Rubbish);
+    m_server.SetMood(ScoreServer::Mood::Empty);
     StartWithTournaments();
     m_driver.Wait(5);
+    EXPECT_EQ(Controller().GetUserUid(), "");
+    EXPECT_EQ(Controller().GetUserName(), "");
+    m_server.SetMood(ScoreServer::Mood::Rubbish);
+    m_driver.Wait(TournamentController::TimeToSendRequest + 5);
     EXPECT_EQ(Controller().GetUserUid(), "");
 
     m_server.SetMood(ScoreServer::Mood::Fine);
