@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/Paths.h"
 
@@ -23,6 +24,7 @@ void CloneTemplate(benchmark::State& state) {
     for (auto _ : state) {
         engine::Object& instance = panel->Instantiate();
         state.PauseTiming();
+        state.counters["objects"] = engine::Scene().ObjectCount();
         instance.DestroyNow();
         running.Simulate(0);
         state.ResumeTiming();

@@ -4,7 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenRunner.h"
+#include "platform/Graphics.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/Paths.h"
 
@@ -41,6 +44,10 @@ void FrameOf2000ObjectsWith200Tweens(benchmark::State& state) {
             Tween(*row.Children()[x]).MoveLocalYTo(10, 0.7f).Ease(Ease::InOutSine).PingPong();
     }
     for (auto _ : state) stage.engine.RunFrame(1.0f / 60);
+    // Shown beside the time, so that the figure is known to be of the scene it claims.
+    state.counters["objects"] = Scene().ObjectCount();
+    state.counters["tweens"] = TweenRunner::Current().Count();
+    state.counters["vertices"] = static_cast<double>(stage.engine.LastDrawList().vertices.size());
 }
 BENCHMARK(FrameOf2000ObjectsWith200Tweens)->Unit(benchmark::kMillisecond);
 
@@ -49,6 +56,7 @@ void CloneOf100Objects(benchmark::State& state) {
     for (auto _ : state) {
         Object& clone = stage.row->Instantiate();
         state.PauseTiming();
+        state.counters["objects"] = Scene().ObjectCount();
         clone.Destroy();
         stage.engine.Simulate(0);
         state.ResumeTiming();

@@ -89,7 +89,8 @@ void GameApp::StartTournaments() {
 void GameApp::MakeActionsAfterUserWasLoaded() {
     if (Globals::gDeltaTimeFromLastSave <= 0) return;
     PassTimeAway(Globals::gDeltaTimeFromLastSave);
-    m_user->Save(false);
+    // The catch-up writes at once already; this is for a store that refused it.
+    m_user->SaveIfPending();
 }
 
 void GameApp::ApplayCameraSettings(engine::Camera* additionalCamera) {
@@ -125,7 +126,7 @@ void GameApp::UpdateSendTutorialEventsToAF() {
 
 void GameApp::OnFocus(bool hasFocus) {
     if (m_tournamentController) m_tournamentController->OnFocus(hasFocus);
-    m_advertisingManager->OnFocusChanged(hasFocus);
+    if (m_advertisingManager) m_advertisingManager->OnFocusChanged(hasFocus);
     if (std::exchange(m_focus, hasFocus) == hasFocus) return;
     if (hasFocus) {
         m_updatesToHandleGetFocus = kFramesBeforeCatchUp;
@@ -135,7 +136,7 @@ void GameApp::OnFocus(bool hasFocus) {
     // An absence that has not been counted yet simply goes on.
     if (m_updatesToHandleGetFocus <= 0) Globals::gLostFocusTime = engine::Device().LocalTimeMs();
     m_updatesToHandleGetFocus = -1;
-    m_user->SaveIfPending();
+    if (m_user) m_user->SaveIfPending();
 }
 
 void GameApp::UpdateCatchUp() {
@@ -151,7 +152,7 @@ void GameApp::PassTimeAway(double seconds) {
 }
 
 void GameApp::OnQuit() {
-    m_user->SaveIfPending();
+    if (m_user) m_user->SaveIfPending();
 }
 
 void GameApp::ResetProgress() {

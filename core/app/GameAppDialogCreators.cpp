@@ -31,8 +31,11 @@ T* InitDialog(engine::Object& opened, Args&&... args) {
 }  // namespace
 
 LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDrawName, float delay) {
+    LevelStartDialog* dialog =
+        InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
+    // What the win dialog will say about the stars still needed.
     if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->InitStarsCountForCompleteNAP();
-    return InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
+    return dialog;
 }
 
 WinDialog* GameApp::CreateWinDialog(bool loadedByFileOpenDialog,

@@ -62,8 +62,8 @@ void PlayIfNamed(std::string_view sound) {
 
 void Dialog::MakeShowMovement(float time, float delay, std::string_view specialMarker) {
     After(delay, [this] {
-        if (m_needShowHidePlayButtonAndActionPoints && App().m_mapBoard)
-            App().m_mapBoard->HidePlayButtonAndActionPoints();
+        MapBoard* map = App().m_mapBoard;
+        if (m_needShowHidePlayButtonAndActionPoints && map && map->m_activeBoard) map->HidePlayButtonAndActionPoints();
     });
     switch (Type()) {
         using enum DialogTypes;

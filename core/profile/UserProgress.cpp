@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/app/Globals.h"
 #include "core/profile/User.h"
 #include "core/util/Assert.h"
 #include "core/util/Numbers.h"
@@ -48,16 +51,36 @@ std::optional<std::string> AnimatedObject(std::string_view backAnim) {
 
 }  // namespace
 
+int User::ReadPlace(std::string_view flagName, int least, int most) const {
+    return std::clamp(GetIntFlag(flagName), least, most);
+}
+
+/// A damaged save may hold a place in the story that no play can reach; the nearest one there is stands for it.
+void User::RepairStoryPlace() {
+    const struct {
+        std::string_view flagName;
+        int least, most;
+    } places[] = {{kActiveInvestigation, 1, Globals::gInvestigationsCount},
+                  {kActiveScene, 0, std::numeric_limits<int>::max()},
+                  {kLinearLevel, 1, std::numeric_limits<int>::max()}};
+    for (const auto& [flagName, least, most] : places) {
+        const int place = ReadPlace(flagName, least, most);
+        if (!myassert(GetIntFlag(flagName) == place, fmt::format("the flag \"{}\" is out of range", flagName))) {
+            SetIntFlag(flagName, place);
+        }
+    }
+}
+
 int User::GetActiveInvestigationId() const {
-    return GetIntFlag(kActiveInvestigation);
+    return ReadPlace(kActiveInvestigation, 1, Globals::gInvestigationsCount);
 }
 
 int User::GetActiveSceneId() const {
-    return GetIntFlag(kActiveScene);
+    return ReadPlace(kActiveScene, 0);
 }
 
 void User::EnableNextInvestigation() {
-    ChangeIntFlag(kActiveInvestigation, 1);
+    SetIntFlag(kActiveInvestigation, GetActiveInvestigationId() + 1);
     EnterScene(0, true);
 }
 
@@ -108,7 +131,7 @@ float User::GetActiveChapterProgress(const InvestigationBookSettings& investigat
 }
 
 int User::GetLinearLevel() const {
-    return GetIntFlag(kLinearLevel);
+    return ReadPlace(kLinearLevel, 1);
 }
 
 int User::GetLevelsCountPassedInComingSoonScene() const {
@@ -151,7 +174,8 @@ void User::LevelWinInStarMode(bool addFlayStar) {
     if (!Globals::gLevelTesterInfo.m_active) CountWin();
     ChangeStarsCount(1, addFlayStar);
     if (GetLinearLevel() <= CommonFunctions::GetLevelsInGameCount()) {
-        AnalyticsRealization::SetUserLevel(ChangeIntFlag(kLinearLevel, 1));
+        SetIntFlag(kLinearLevel, SaturatingAdd(GetLinearLevel(), 1));
+        AnalyticsRealization::SetUserLevel(GetLinearLevel());
     } else {
         ChangeIntFlag(kComingSoonWins, 1);
         SetFlag(kLastComingSoonLevel, "");

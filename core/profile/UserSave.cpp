@@ -90,6 +90,7 @@ bool User::LoadFrom(std::string_view xml, std::string_view complaint) {
 }
 
 void User::MakeActionsAfterLoad() {
+    RepairStoryPlace();
     UpdateVolumes();
     m_coinsToDraw = m_coins;
     m_starsToDraw = m_stars;

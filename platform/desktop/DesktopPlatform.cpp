@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const char* title) {
-    ChooseVideoDrivers();
+    PrepareVideo();
     auto video = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
     Window window = video->IsRunning() ? OpenGameWindow(title) : nullptr;
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;

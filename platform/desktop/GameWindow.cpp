@@ -20,9 +20,12 @@ void MakeRoomForFrame(SDL_Window& window, Size room) {
 
 // Left to itself, SDL may settle for a driver that shows nothing, and Wayland complains when it has no socket folder.
 // SDL_VIDEODRIVER still overrides this.
-void ChooseVideoDrivers() {
+void PrepareVideo() {
     const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    // On a touch screen the first finger comes as the mouse's first button, which is the game's one pointer; the
+    // others are left out, as on a phone where the game follows one finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 }
 
 Window OpenGameWindow(const char* title) {

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// Call before SDL's video starts.
-void ChooseVideoDrivers();
+/// Chooses the drivers and makes the first finger the pointer. Call before SDL's video starts.
+void PrepareVideo();
 /// Resizable, and the largest 16:9 that fits the display. Null when it fails.
 Window OpenGameWindow(const char* title);
 Size SizeOf(SDL_Window& window);

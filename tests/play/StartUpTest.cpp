@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -95,6 +98,31 @@ TEST_F(StartUpTest, TutorialStepsLeaveOneASecond) {
     EXPECT_THAT(App().m_tutorialStepsToSend, testing::ElementsAre(2, 3));
     m_driver.Wait(0.2);
     EXPECT_THAT(App().m_tutorialStepsToSend, testing::ElementsAre(3));
+}
+
+TEST_F(StartUpTest, EachBrokenResourceIsOneLineAndTheGameGoesOn) {
+    const std::string broken[] = {"prefabs/title/logo.xml", "Fonts/slab.ttf",    "Images/curtain.0.png",
+                                  "music/theme_1.ogg",      "music/theme_2.ogg", "music/theme_3.ogg"};
+    for (const std::string& file : broken) m_driver.Device().SetResource(file, "<Object><Torn></Object>");
+    // Pictures are only read when they are drawn.
+    const auto shot = std::filesystem::temp_directory_path() / fmt::format("quendrix-broken-{}.png", getpid());
+    m_driver.Wait(1);
+    m_driver.Shot(shot);
+    m_driver.Tap("german_button");
+    m_driver.Wait(1);
+    m_driver.Tap("continue_button");
+    WaitForBoard();
+    // Time for the music to try each of its themes.
+    m_driver.Wait(30);
+    m_driver.Shot(shot);
+    std::filesystem::remove(shot);
+
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const std::string& file : broken) lines.push_back(testing::StartsWith(file + ":"));
+    lines[0] = testing::StartsWith("prefabs/title/logo.xml:1:");  // with its line
+    EXPECT_THAT(m_driver.TakeErrors(), testing::UnorderedElementsAreArray(lines));
+    EXPECT_EQ(State()["board"], "MAP_BOARD");
+    EXPECT_THAT(SavedXml(), HasSubstr(R"(value="_de")"));
 }
 
 struct Shape {

@@ -67,6 +67,39 @@ TEST_F(LabelTest, GlyphsAreKeptWhileScalingAndSharpenedAtRest) {
     EXPECT_NE(drawnGlyph(), first);
 }
 
+TEST_F(LabelTest, ABentLabelKeepsItsMiddleAndTurnsItsEndsAlongTheArc) {
+    // For each of the five letters: how far down its middle lies, and how far down its right side lies from its left.
+    const auto letters = [&](int bend) {
+        Label& label = BuildLabel(fmt::format(R"(text="HHHHH" size="600 100" fontSize="60" bend="{}")", bend));
+        const std::vector<platform::Vertex> drawn = Drawn();
+        label.GetObject().DestroyNow();
+        std::vector<std::pair<float, float>> found;
+        for (std::size_t quad = 0; quad + 3 < drawn.size(); quad += 4) {
+            const auto& [topLeft, topRight, bottomRight, bottomLeft] =
+                std::tie(drawn[quad], drawn[quad + 1], drawn[quad + 2], drawn[quad + 3]);
+            found.emplace_back((topLeft.y + bottomRight.y) / 2, topRight.y - topLeft.y + bottomRight.y - bottomLeft.y);
+        }
+        return found;
+    };
+    const auto flat = letters(0);
+    ASSERT_EQ(flat.size(), 5u);
+    for (const auto& [middle, slope] : flat) {
+        EXPECT_FLOAT_EQ(middle, flat[2].first);
+        EXPECT_FLOAT_EQ(slope, 0);
+    }
+    for (const int bend : {300, -300}) {
+        const auto bent = letters(bend);
+        const float down = bend > 0 ? 1 : -1;
+        EXPECT_NEAR(bent[2].first, flat[2].first, 2) << bend;
+        EXPECT_NEAR(bent[2].second, 0, 0.5f) << bend;
+        EXPECT_GT((bent[0].first - bent[1].first) * down, (bent[1].first - bent[2].first) * down) << bend;
+        EXPECT_GT((bent[1].first - bent[2].first) * down, 0) << bend;
+        EXPECT_LT(bent[0].second * down, -5) << bend;
+        EXPECT_GT(bent[4].second * down, 5) << bend;
+        EXPECT_NEAR(bent[0].first, bent[4].first, 2) << bend;
+    }
+}
+
 TEST_F(LabelTest, AFullAtlasLeavesTheFrameWhole) {
     BuildLabel(R"(text="A")");
     Frame();
