@@ -84,7 +84,7 @@ void TournamentDialog::CreateUserPanels(std::string_view forcePlayerName) {
     }
     // Until he scores, the player reads how to enter, with its words of action picked out.
     m_hint->SetActive(!m_playerPanel);
-    if (auto* label = m_hint->Get<engine::Label>(); label && !m_playerPanel) {
+    if (auto* label = m_hint->Find<engine::Label>("text"); label && !m_playerPanel) {
         label->SetText(CommonFunctions::BuildTextWithColorTags(App().GetGameText(kEnterText), engine::Color::Gray(1)));
     }
 }
