@@ -56,7 +56,7 @@ void Tournament::AddScores(int points) {
 
 void Tournament::TrySendLocalDataToServer() {
     const TournamentPlayerData& own = TournamentData->_playerData;
-    if (!_sendScoresCompleted || own.scoresLocalDeltaCount <= 0) return;
+    if (!_sendScoresCompleted || own.scoresLocalDeltaCount <= 0 || _tournamentController.GetUserUid().empty()) return;
     _sendScoresCompleted = false;
     WebClient::Request("change_scores_count_in_tournament.php",
                        {{"uid", _tournamentController.GetUserUid()},
@@ -84,8 +84,8 @@ void Tournament::AddScoresComplete(const std::string& reply) {
     _tournamentController.Save();
     if (TournamentData->_tournamentTimeLeft <= 0) return EndUpload();
     TryGetTournamentData();
-    // Points won while this upload ran go next.
-    TrySendLocalDataToServer();
+    // Points won while this upload ran go next; points that were turned down wait for the next round.
+    if (*accepted > 0) TrySendLocalDataToServer();
 }
 
 // Running standings
@@ -204,10 +204,12 @@ void Tournament::UpdateTournamentTime(float seconds) {
 
 void Tournament::TryGetFinishedTournamentData() {
     if (_waitForResponseFromServer || TournamentData->_tournamentFinished) return;
-    // Points still on their way count first; the results are asked for when the upload ends.
-    if (TournamentData->_playerData.scoresLocalDeltaCount > 0) {
-        if (_sendScoresCompleted) TrySendLocalDataToServer();
-        return;
+    // An upload under way asks for the results when it ends, however it ends.
+    if (!_sendScoresCompleted) return;
+    // Points still on their way get one last try first.
+    const bool hasUnsent = TournamentData->_playerData.scoresLocalDeltaCount > 0;
+    if (hasUnsent && !_tournamentController.GetUserUid().empty() && !std::exchange(_lastUploadTried, true)) {
+        return TrySendLocalDataToServer();
     }
     _waitForResponseFromServer = true;
     WebClient::Request("get_finished_tournament_results.php",
@@ -220,7 +222,7 @@ void Tournament::TryGetFinishedTournamentData() {
 }
 
 void Tournament::FinishedResultsFailed() {
-    // The next time update asks again.
+    // The next refresh of the running tournaments asks again.
     _waitForResponseFromServer = false;
 }
 
@@ -231,7 +233,9 @@ void Tournament::GetTournamentFinishedDataComplete(const std::string& reply) {
     if (reply.empty()) return CheckNeedRemoveIfWithElapsedTime();
 
     auto rows = tournament_format::ReadRows(tournament_format::SplitReply(reply));
-    if (!TournamentData->_playerData.player_uid.empty()) {
+    // Whether the player made it into the results is theirs to say, whatever the last standings held.
+    const std::string& uid = _tournamentController.GetUserUid();
+    if (!uid.empty() && std::ranges::find(rows, uid, &TournamentPlayerData::player_uid) != rows.end()) {
         ParsePlayersTournamentData(std::move(rows), true);
         InitPlayerData();
         return;

@@ -59,4 +59,6 @@ private:
     TournamentController& _tournamentController;
     bool _waitForResponseFromServer = false;
     bool _sendScoresCompleted = true;
+    /// Once the tournament is over, unsent points are tried once more before the results.
+    bool _lastUploadTried = false;
 };

@@ -170,5 +170,4 @@ void ChapterGiftDialog::PayOut() {
     TournamentController* controller = App().m_tournamentController.Get();
     Tournament* tournament = controller ? controller->GetTournamentByType(TournamentType::Daily) : nullptr;
     if (myassert(tournament, "The prizes of a tournament that is gone")) controller->RemoveTournament(*tournament);
-    m_needShowHidePlayButtonAndActionPoints = true;
 }

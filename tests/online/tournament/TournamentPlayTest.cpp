@@ -88,6 +88,24 @@ TEST_F(TournamentPlayTest, NoPointIsLostWhileTheServerIsDownOrTheGameRestarts) {
     EXPECT_EQ(Daily()->GetMainTournamentData().scoresLocalDeltaCount, 0);
 }
 
+TEST_F(TournamentPlayTest, PointsTheServerTurnsDownAreNotSentOverAndOverAndTheResultsStillCome) {
+    StartWithTournaments();
+    WaitForTournament();
+    Controller().AddScores(TournamentType::Daily, 1, false);
+    ASSERT_TRUE(WaitForServerScore(1));
+
+    // The day ends on the server before the client has heard of it.
+    m_server.EndTournament();
+    Controller().AddScores(TournamentType::Daily, 1, false);
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return Daily()->IsFinished(); }));
+    m_driver.Wait(10);
+    const auto requests = m_server.Requests();
+    EXPECT_LE(std::ranges::count(requests, "change_scores_count_in_tournament.php",
+                                 &std::pair<std::string, std::string>::first),
+              3);
+    EXPECT_EQ(Daily()->GetMainTournamentData().scores, 1);
+}
+
 TEST_F(TournamentPlayTest, EveryRequestEndsInOneCallbackAndIsPostedAgainOnlyAfterAServerError) {
     StartWithTournaments();
     WaitForTournament();
