@@ -28,15 +28,19 @@ constexpr float kBubbleTime = 0.1f;
 constexpr float kLeastChestSpeed = 0.9f;
 constexpr float kMostChestSpeed = 1.1f;
 const engine::Color kOwnRowColor(0.6784314f, 1, 0.43529412f, 1);
+constexpr std::size_t kLongestShownName = 64;
 
 bool IsRightToLeft(char32_t c) {
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
 /// A name in a script that is written from the right is joined and ordered for the label, whatever the language.
+/// One that is longer than any row could show is cut first, so that no name sent by a stranger costs a frame.
 std::string ShownName(std::string_view name) {
-    const std::u32string characters = engine::DecodeUtf8(name);
-    return std::ranges::any_of(characters, IsRightToLeft) ? engine::ShapeRightToLeft(name) : std::string(name);
+    std::u32string characters = engine::DecodeUtf8(name);
+    if (characters.size() > kLongestShownName) characters.resize(kLongestShownName);
+    const std::string kept = engine::EncodeUtf8(characters);
+    return std::ranges::any_of(characters, IsRightToLeft) ? engine::ShapeRightToLeft(kept) : kept;
 }
 
 }  // namespace
