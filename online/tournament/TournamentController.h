@@ -120,4 +120,6 @@ private:
     bool _waitAnswerAftersCheckUidAndName = false;
     bool _wasCheckUidAndName = false;
     bool m_focusWasLost = false;
+    /// A name that the player chose and the server has not taken yet.
+    std::string m_wantedName;
 };

@@ -19,6 +19,7 @@ void TournamentController::WasShowChangeNameDialog() {
 
 void TournamentController::CheckNeedRegistrationUser() {
     if (!IsEnable()) return;
+    if (!m_wantedName.empty() && !GetUserUid().empty()) return ChangeUserName(m_wantedName);
     if (!GetUserName().empty()) {
         if (!_wasCheckUidAndName && !_waitAnswerAftersCheckUidAndName) CheckValidUidAndName();
         return;
@@ -49,8 +50,9 @@ void TournamentController::RegisterUserComplete(const std::string& uid) {
         user.region = CountryInfo::GetCountry();
         RequestUid(user.name, uid);
     } else {
-        // Registered: the tournaments can be looked up now.
+        // Registered: the tournaments can be looked up now, and a name chosen meanwhile can go.
         CheckNeedEnableTournament();
+        if (!m_wantedName.empty()) ChangeUserName(m_wantedName);
     }
     Save();
 }
@@ -78,7 +80,10 @@ void TournamentController::CheckValidUidAndNameComplete(const std::string& reply
 }
 
 void TournamentController::ChangeUserName(const std::string& name) {
-    if (!IsEnable() || _waitAnswerAfterRegistration) return;
+    if (!IsEnable()) return;
+    // A name that cannot go now, with the server busy or away, goes with the next refresh.
+    m_wantedName = name;
+    if (_waitAnswerAfterRegistration || GetUserUid().empty()) return;
     _waitAnswerAfterRegistration = true;
     WebClient::Request(
         "create_uid.php", {{"name", name}, {"uid", GetUserUid()}, {"region", CountryInfo::GetCountry()}},
@@ -89,6 +94,7 @@ void TournamentController::ChangeUserName(const std::string& name) {
 void TournamentController::ChangeUserNameComplete(const std::string& name, const std::string& reply) {
     _waitAnswerAfterRegistration = false;
     if (reply.empty() || reply != GetUserUid()) return;
+    if (m_wantedName == name) m_wantedName.clear();
     InternetUserData& user = _tournamentControllerData.internetUserData;
     user.name = name;
     user.region = CountryInfo::GetCountry();

@@ -59,6 +59,21 @@ TEST_F(TournamentPlayTest, ThePlayerRegistersWithHisCountryAndJoinsTheDailyTourn
     EXPECT_NEAR(Daily()->GetTournamentTimeLeft(), 86400, 10);
 }
 
+TEST_F(TournamentPlayTest, ANameChosenWhileTheServerIsAwayGoesWhenItIsBack) {
+    StartWithTournaments();
+    WaitForTournament();
+    const std::string uid = Controller().GetUserUid();
+    m_server.SetMood(ScoreServer::Mood::Failing);
+    Controller().ChangeUserName("Mira");
+    m_driver.Wait(5);
+    EXPECT_EQ(Controller().GetUserName(), "Player " + uid);
+
+    m_server.SetMood(ScoreServer::Mood::Fine);
+    m_driver.Wait(TournamentController::TimeToSendRequest + 5);
+    EXPECT_EQ(Controller().GetUserName(), "Mira");
+    EXPECT_EQ(m_server.NameOf(uid), "Mira");
+}
+
 TEST_F(TournamentPlayTest, NoPointIsLostWhileTheServerIsDownOrTheGameRestarts) {
     m_server.AddPlayer("rival", "Rival", "fr", 3);
     StartWithTournaments();
