@@ -66,6 +66,11 @@ void ScoreServer::AddPlayer(const std::string& uid, const std::string& name, con
     m_players[uid] = {name, region, ban, scores, true};
 }
 
+void ScoreServer::ForgetPlayers() {
+    std::lock_guard lock(m_mutex);
+    m_players.clear();
+}
+
 int ScoreServer::ScoreOf(const std::string& uid) const {
     std::lock_guard lock(m_mutex);
     const auto found = m_players.find(uid);

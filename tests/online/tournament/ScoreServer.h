@@ -32,6 +32,9 @@ public:
     /// Another player, with his points.
     void AddPlayer(const std::string& uid, const std::string& name, const std::string& region, int scores, int ban = 0);
 
+    /// As after a reset of its database: nobody is known any more.
+    void ForgetPlayers();
+
     int ScoreOf(const std::string& uid) const;
     std::string NameOf(const std::string& uid) const;
     /// Every request, script and body, in order.

@@ -59,6 +59,20 @@ TEST_F(TournamentPlayTest, ThePlayerRegistersWithHisCountryAndJoinsTheDailyTourn
     EXPECT_NEAR(Daily()->GetTournamentTimeLeft(), 86400, 10);
 }
 
+TEST_F(TournamentPlayTest, APlayerThatTheServerNoLongerKnowsRegistersAgainUnderHisName) {
+    StartWithTournaments();
+    WaitForTournament();
+    Controller().ChangeUserName("Mira");
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return Controller().GetUserName() == "Mira"; }));
+    const std::string uid = Controller().GetUserUid();
+
+    m_server.ForgetPlayers();
+    Restart(60);
+    ASSERT_TRUE(m_driver.WaitUntil([&] { return Controller().GetUserUid() != uid && Daily(); }));
+    EXPECT_EQ(Controller().GetUserName(), "Mira");
+    EXPECT_EQ(m_server.NameOf(Controller().GetUserUid()), "Mira");
+}
+
 TEST_F(TournamentPlayTest, ANameChosenWhileTheServerIsAwayGoesWhenItIsBack) {
     StartWithTournaments();
     WaitForTournament();

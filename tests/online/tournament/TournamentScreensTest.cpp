@@ -129,4 +129,20 @@ TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlac
     EXPECT_FALSE(playtest::FindVisible("tournament_icon"));
 }
 
+TEST_F(TournamentScreensTest, ANameOfOneLetterIsNotSentButTheStandingsStillOpen) {
+    m_driver.Wait(2);
+    const std::string name = Controller().GetUserName();
+    m_driver.Tap("tournament_icon");
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::ENTER_NAME_DIALOG); }));
+    m_driver.Wait(1);
+    for (int i = 0; i < 20; ++i) m_driver.PressKey(platform::Key::Backspace);
+    m_driver.Type("M");
+    m_driver.Tap("continue_button");
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TOURNAMENT_DIALOG); }));
+    m_driver.Wait(2);
+    EXPECT_TRUE(Controller().CheckWasShownChangeNameDialog());
+    EXPECT_EQ(m_server.NameOf(Controller().GetUserUid()), name);
+    EXPECT_EQ(Controller().GetUserName(), name);
+}
+
 }  // namespace
