@@ -51,6 +51,17 @@ protected:
 
     bool IsOpen(DialogTypes type) { return App().GetDialog(type) != nullptr; }
 
+    /// The first tap on the icon asks for a name, in place of the one the server gave.
+    void EnterName(std::string_view name) {
+        m_driver.Wait(2);
+        m_driver.Tap("tournament_icon");
+        ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::ENTER_NAME_DIALOG); }));
+        m_driver.Wait(1);
+        for (int i = 0; i < 20; ++i) m_driver.PressKey(platform::Key::Backspace);
+        m_driver.Type(std::string(name));
+        m_driver.Tap("continue_button");
+    }
+
     std::vector<const TournamentPlayerPanel*> Panels() {
         auto* dialog = static_cast<TournamentDialog*>(App().GetDialog(DialogTypes::TOURNAMENT_DIALOG));
         std::vector<const TournamentPlayerPanel*> panels;
@@ -64,13 +75,7 @@ protected:
 };
 
 TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlace) {
-    m_driver.Wait(2);
-    m_driver.Tap("tournament_icon");
-    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::ENTER_NAME_DIALOG); }));
-    m_driver.Wait(1);
-    for (int i = 0; i < 20; ++i) m_driver.PressKey(platform::Key::Backspace);
-    m_driver.Type("Mira Solden!");
-    m_driver.Tap("continue_button");
+    ASSERT_NO_FATAL_FAILURE(EnterName("Mira Solden!"));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return m_server.NameOf(Controller().GetUserUid()) == "MiraSolden"; }));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TOURNAMENT_DIALOG); }));
     m_driver.Wait(1);
@@ -130,14 +135,8 @@ TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlac
 }
 
 TEST_F(TournamentScreensTest, ANameOfOneLetterIsNotSentButTheStandingsStillOpen) {
-    m_driver.Wait(2);
     const std::string name = Controller().GetUserName();
-    m_driver.Tap("tournament_icon");
-    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::ENTER_NAME_DIALOG); }));
-    m_driver.Wait(1);
-    for (int i = 0; i < 20; ++i) m_driver.PressKey(platform::Key::Backspace);
-    m_driver.Type("M");
-    m_driver.Tap("continue_button");
+    ASSERT_NO_FATAL_FAILURE(EnterName("M"));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TOURNAMENT_DIALOG); }));
     m_driver.Wait(2);
     EXPECT_TRUE(Controller().CheckWasShownChangeNameDialog());
