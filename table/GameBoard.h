@@ -169,6 +169,8 @@ public:
     void CheckIfNeedScrollCardsLeft(bool smooth);
     void MoveCardsLayerToPosition(float needPosition, float moveTime, bool smooth, bool onStartLevel);
     void EnableScrollRightBorderFinishImage();
+    /// The borders of a table that has been cleared away fade with it.
+    void HideScrollBorders(float time);
 
     static constexpr int m_scrolBoardBorderShiftX = 200;
     static constexpr float m_showScrollBoardOnStartTime = 3;
@@ -432,6 +434,9 @@ private:
     /// Every field that the template sets, the layers and the deck included.
     static void DescribeHud(engine::Fields<GameBoard>& fields);
     void InitButtons();
+    /// The boosters change the open card and the pile, and so wait until both have been dealt.
+    bool IsBooster(const engine::Object& button) const;
+    bool IsDealt() const;
     /// Hides the options and the end-turn buttons, and puts the deck at its place for this level.
     void ResetHud();
     void PressEndTurn();

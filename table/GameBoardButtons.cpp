@@ -33,6 +33,7 @@ void GameBoard::InitButtons() {
 void GameBoard::HandleButtonPress(Object& gameObj) {
     if (m_gameplayFinsihed || App().GetDialogsCount() > 0) return;
     const Object* pressed = &gameObj;
+    if (IsBooster(*pressed) && !IsDealt()) return;
     if (pressed == m_endTurnButton) {
         PressEndTurn();
     } else if (pressed == m_showAdAdditionalCard->m_showAdButton) {
@@ -53,6 +54,15 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
     } else if (!HandleDebugPress(pressed)) {
         HandleSoundMusicPress(gameObj, *m_buttonSound, *m_buttonMusic);
     }
+}
+
+bool GameBoard::IsBooster(const Object& button) const {
+    return &button == m_buttonJoker || &button == m_buttonUndo || &button == m_buy5CardsButton ||
+           &button == m_showAdAdditionalCard->m_showAdButton;
+}
+
+bool GameBoard::IsDealt() const {
+    return m_cardsUnfoldfinished && m_deck->m_deckUnfoldFinished;
 }
 
 void GameBoard::PressEndTurn() {
