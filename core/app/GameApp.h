@@ -43,6 +43,10 @@ class RouletteDialog;
 class SelectLangDialog;
 class StoreDialog;
 class TutorialDialog;
+class EnterNameDialog;
+class TournamentController;
+class TournamentDialog;
+class TournamentInfoDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -68,6 +72,8 @@ public:
     std::unique_ptr<AdvertisingManager> m_advertisingManager;
     std::unique_ptr<::DailyReward> m_dailyReward;
     ::DailyReward& DailyReward() const { return *m_dailyReward; }
+    /// None when the first scene puts none on the controller's object.
+    engine::Ref<TournamentController> m_tournamentController;
     std::vector<int> m_tutorialStepsToSend;
 
     // Boards (GameAppBoards.cpp)
@@ -138,6 +144,10 @@ public:
     InterstitialAdRewardDialog* CreateInterstitialAdRewardDialog();
     /// A script for its marker, or with no marker a message box for the text.
     TutorialDialog* CreateTutorialDialog(std::string_view specialMarker, int textId);
+    /// The name shows on the player's row even before the server has accepted it.
+    TournamentDialog* CreateTournamentDialog(std::string_view forcePlayerName);
+    TournamentInfoDialog* CreateTournamentInfoDialog();
+    EnterNameDialog* CreateEnterNameDialog(bool needCreateTournamentDialog);
 
     // Texts (GameAppTexts.cpp)
 
@@ -163,6 +173,7 @@ public:
     void DisableActiveOffer();
 
 private:
+    void StartTournaments();
     void MakeActionsAfterUserWasLoaded();
     void UpdateSendTutorialEventsToAF();
     void UpdateCatchUp();

@@ -18,6 +18,9 @@
 #include "dialogs/store/StoreDialog.h"
 #include "dialogs/tutorial/TutorialDialog.h"
 #include "online/ads/InterstitialAdRewardDialog.h"
+#include "online/tournament/EnterNameDialog.h"
+#include "online/tournament/TournamentDialog.h"
+#include "online/tournament/TournamentInfoDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
@@ -125,4 +128,16 @@ InterstitialAdRewardDialog* GameApp::CreateInterstitialAdRewardDialog() {
 
 TutorialDialog* GameApp::CreateTutorialDialog(std::string_view specialMarker, int textId) {
     return InitDialog<TutorialDialog>(CreateDialog("tutorial_dialog", 0, specialMarker), specialMarker, textId);
+}
+
+TournamentDialog* GameApp::CreateTournamentDialog(std::string_view forcePlayerName) {
+    return InitDialog<TournamentDialog>(CreateDialog("tournament_dialog"), forcePlayerName);
+}
+
+TournamentInfoDialog* GameApp::CreateTournamentInfoDialog() {
+    return InitDialog<TournamentInfoDialog>(CreateDialog("tournament_info_dialog"));
+}
+
+EnterNameDialog* GameApp::CreateEnterNameDialog(bool needCreateTournamentDialog) {
+    return InitDialog<EnterNameDialog>(CreateDialog("enter_name_dialog"), needCreateTournamentDialog);
 }

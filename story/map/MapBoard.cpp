@@ -1,5 +1,7 @@
 #include "story/map/MapBoard.h"
 
+#include "online/tournament/TournamentController.h"
+
 #include "core/app/GameApp.h"
 #include "core/board/LoadingBoard.h"
 #include "core/profile/User.h"
@@ -70,6 +72,7 @@ void MapBoard::OnCreate() {
     if (App().m_loadingBoard) App().m_loadingBoard->SetBoardUnactive();
     // A star that was in flight went with the last scene.
     Profile().m_flyStarsCount = 0;
+    if (App().m_tournamentController) App().m_tournamentController->WasLoadedScene();
     InitButtons();
     LoadActiveScene();
     m_layersToBlockRaycast.insert(m_layersToBlockRaycast.end(), {m_hudLayer, m_gameBoardHudLayer});
@@ -93,6 +96,7 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     App().CreateOfferIfNeed();
     CreateOfferButtonIfNeed();
     CreateRoulettButtonIfNeed();
+    CreateTournamentButtonIfNeed();
     m_buttonStars->SetActive(Globals::gStarsGameMode);
     m_buttonPlay->SetActive(Globals::gStarsGameMode);
     SetPlayButtonTextAndWidth(false, false);

@@ -18,6 +18,7 @@ class InvestigationBookSettings;
 class InvestigationProgressInfo;
 class InvestigationSceneSettings;
 class ScenePresentation;
+class TournamentIconInfo;
 
 namespace Globals {
 
@@ -144,7 +145,7 @@ public:
     void CreateOfferButtonIfNeed();
     /// Takes the icon of an offer that has ended away.
     void UpdateOfferIcon();
-    /// The offer's, then the roulette's; at most one opens.
+    /// The offer's, then the roulette's, then the ended tournament's; at most one opens.
     void CreateNeededDialogsIfNeed();
     bool CreateOfferDialogIfNeed();
     bool CreateRouletteDialogIfNeed();
@@ -153,6 +154,17 @@ public:
 
     engine::Ref<RouletteIconInfo> m_rouletteIconInfo;
     engine::Ref<OfferIconInfo> m_offerIconInfo;
+
+    // The tournament icon (MapBoardTournament.cpp)
+
+    void CreateTournamentButtonIfNeed();
+    void InitTournamentIcons();
+    void CheckNeedRemoveTournamentIcons();
+    bool CreateTournamentDialogIfNeed();
+    /// After a won level scored for a tournament, its star goes on to the icon.
+    void FlyStarToTournamentIconIfNeed();
+
+    engine::Ref<TournamentIconInfo> m_tournamentIconInfo;
 
     // Buttons and the options panel (MapBoardButtons.cpp)
 
@@ -228,6 +240,7 @@ private:
     static int GetLinearLevelFromBySceneId(int sceneId, int investigationId);
 
     void InitButtons();
+    void TournamentIconPressed();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
 

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "story/map/MapBoard.h"
+
+#include "online/tournament/TournamentIconInfo.h"
 #include "story/talk/PersonsDialog.h"
 
 using engine::Object;
@@ -49,6 +51,8 @@ void MapBoard::HandleButtonPress(Object& gameObj) {
         if (m_activePersonsDialog) m_activePersonsDialog->Skip();
     } else if (pressed->IsInside(DebugPanel())) {
         HandleDebugPress(pressed);
+    } else if (m_tournamentIconInfo && pressed == &m_tournamentIconInfo->GetObject()) {
+        TournamentIconPressed();
     } else if (pressed == m_buttonLang) {
         PlaySound(kClickSound);
         App().CreateSelectLangDialog();

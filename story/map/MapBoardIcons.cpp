@@ -110,7 +110,7 @@ bool MapBoard::CreateRouletteDialogIfNeed() {
 
 void MapBoard::CreateNeededDialogsIfNeed() {
     if (!m_activeBoard) return;
-    if (!CreateOfferDialogIfNeed()) CreateRouletteDialogIfNeed();
+    if (!CreateOfferDialogIfNeed() && !CreateRouletteDialogIfNeed()) CreateTournamentDialogIfNeed();
 }
 
 void MapBoard::CreateNeededDialogOnGetFocus() {
@@ -122,5 +122,7 @@ void MapBoard::CreateNeededDialogOnGetFocus() {
         App().CreateOfferDialog(Globals::gActiveOffer);
     } else if (IsFreeSpinDue()) {
         App().CreateRouletteDialog();
+    } else {
+        CreateTournamentDialogIfNeed();
     }
 }

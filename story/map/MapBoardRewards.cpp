@@ -20,6 +20,7 @@ constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
 constexpr float kCoinFlightTime = 1;
+constexpr float kDialogsAfterStarDelay = 1;
 constexpr float kCoinVanishTime = 0.25f;
 constexpr float kCopiedSparklesLife = 0.1f;
 
@@ -29,7 +30,6 @@ constexpr float kStarLandingAngle = 60;
 constexpr float kStarFadeTime = 0.4f;
 /// Its sparkles outlast it.
 constexpr float kStarLife = 3;
-constexpr float kDialogsAfterStarDelay = 1;
 
 engine::BezierPath CurveTo(const Object& from, const Object& to, float angle) {
     return CommonFunctions::BuildFlyCurve(from.WorldPosition(), to.WorldPosition(), angle, kCurveShare, 2);
@@ -85,6 +85,7 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
     Tween(starObj).FadeTo(0, kStarFadeTime).Delay(kStarFlightTime);
     Tween(starObj).ScaleTo(0, kStarFlightTime).Ease(Ease::InOutSine).Delay(kStarFlightTime);
     Tween(starObj).Call(kStarLife, [&starObj] { starObj.Destroy(); });
+    FlyStarToTournamentIconIfNeed();
 }
 
 void MapBoard::StarLanded() {
