@@ -5,10 +5,13 @@
 #include "core/dialog/Dialog.h"
 #include "core/util/Assert.h"
 #include "engine/resources/Resources.h"
+#include "engine/templates/Template.h"
 
 namespace {
 
 constexpr float kMakeWayTime = 0.5f;
+/// Fetched at start-up, while nothing waits for it.
+constexpr std::string_view kWinDialogStars = "win_dialog_stars";
 /// Coins and sparks that a dialog sent off are still its children when it leaves the list.
 constexpr float kDestructionDelay = 5;
 
@@ -34,9 +37,10 @@ engine::Object& GameApp::CreateDialog(std::string_view dialogName, float delay, 
     Dialog* tutorial = GetDialog(DialogTypes::TUTORIAL_DIALOG);
     BaseBoard* board = GetActiveBoard();
 
-    // Templates stay loaded, so one that was fetched ahead of time is not read again.
-    engine::Object& object =
-        engine::Instantiate("prefabs/dialogs/" + std::string(dialogName), board ? board->m_dialogsLayer : nullptr);
+    engine::Object* const layer = board ? board->m_dialogsLayer.Get() : nullptr;
+    engine::Object& object = dialogName == kWinDialogStars && m_cachedWinDialogStars
+                                 ? m_cachedWinDialogStars->Instantiate(layer)
+                                 : engine::Instantiate("prefabs/dialogs/" + std::string(dialogName), layer);
     object.SetLocalPosition(engine::Vec2(0));
     Dialog* dialog = object.Get<Dialog>();
     if (!myassert(dialog, dialogName)) return object;

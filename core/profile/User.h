@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -138,6 +139,8 @@ private:
     void FoldOfferIntoFlags();
     bool LoadFrom(std::string_view xml, std::string_view complaint);
 
+    int ReadPlace(std::string_view flagName, int least, int most = std::numeric_limits<int>::max()) const;
+    void RepairStoryPlace();
     void EnterScene(int sceneId, bool clearCollectedItems);
     void RememberBackAnim(std::string_view backAnim);
     void RememberRandomLevel(std::string_view flagName, std::string_view levelId);

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/app/Globals.h"
 #include "core/profile/User.h"
 #include "core/util/Assert.h"
 #include "core/util/Numbers.h"
@@ -48,16 +51,36 @@ std::optional<std::string> AnimatedObject(std::string_view backAnim) {
 
 }  // namespace
 
+int User::ReadPlace(std::string_view flagName, int least, int most) const {
+    return std::clamp(GetIntFlag(flagName), least, most);
+}
+
+/// A damaged save may hold a place in the story that no play can reach; the nearest one there is stands for it.
+void User::RepairStoryPlace() {
+    const struct {
+        std::string_view flagName;
+        int least, most;
+    } places[] = {{kActiveInvestigation, 1, Globals::gInvestigationsCount},
+                  {kActiveScene, 0, std::numeric_limits<int>::max()},
+                  {kLinearLevel, 1, std::numeric_limits<int>::max()}};
+    for (const auto& [flagName, least, most] : places) {
+        const int place = ReadPlace(flagName, least, most);
+        if (!myassert(GetIntFlag(flagName) == place, fmt::format("the flag \"{}\" is out of range", flagName))) {
+            SetIntFlag(flagName, place);
+        }
+    }
+}
+
 int User::GetActiveInvestigationId() const {
-    return GetIntFlag(kActiveInvestigation);
+    return ReadPlace(kActiveInvestigation, 1, Globals::gInvestigationsCount);
 }
 
 int User::GetActiveSceneId() const {
-    return GetIntFlag(kActiveScene);
+    return ReadPlace(kActiveScene, 0);
 }
 
 void User::EnableNextInvestigation() {
-    ChangeIntFlag(kActiveInvestigation, 1);
+    SetIntFlag(kActiveInvestigation, GetActiveInvestigationId() + 1);
     EnterScene(0, true);
 }
 
@@ -81,15 +104,16 @@ void User::ActionPointWasCompleted(int apUid, std::string_view backAnim, std::st
     RememberBackAnim(backAnimAfterDialog);
 }
 
-/// Each object keeps only the last trigger that was set on it.
+/// Each object keeps only the last trigger that was set on it. A point may move several, joined by "_".
 void User::RememberBackAnim(std::string_view backAnim) {
-    if (backAnim.empty()) return;
-    std::vector<std::string> entries = ItemsOf(GetFlag(kBackAnims), '_');
-    if (const std::optional<std::string> object = AnimatedObject(backAnim)) {
-        std::erase_if(entries, [&](const std::string& entry) { return AnimatedObject(entry) == object; });
+    for (const std::string& piece : ItemsOf(backAnim, '_')) {
+        std::vector<std::string> entries = ItemsOf(GetFlag(kBackAnims), '_');
+        if (const std::optional<std::string> object = AnimatedObject(piece)) {
+            std::erase_if(entries, [&](const std::string& entry) { return AnimatedObject(entry) == object; });
+        }
+        entries.emplace_back(piece);
+        SetFlag(kBackAnims, Join(entries, '_'));
     }
-    entries.emplace_back(backAnim);
-    SetFlag(kBackAnims, Join(entries, '_'));
 }
 
 bool User::IsActionPointCompleted(int apUid) const {
@@ -108,7 +132,7 @@ float User::GetActiveChapterProgress(const InvestigationBookSettings& investigat
 }
 
 int User::GetLinearLevel() const {
-    return GetIntFlag(kLinearLevel);
+    return ReadPlace(kLinearLevel, 1);
 }
 
 int User::GetLevelsCountPassedInComingSoonScene() const {
@@ -151,7 +175,8 @@ void User::LevelWinInStarMode(bool addFlayStar) {
     if (!Globals::gLevelTesterInfo.m_active) CountWin();
     ChangeStarsCount(1, addFlayStar);
     if (GetLinearLevel() <= CommonFunctions::GetLevelsInGameCount()) {
-        AnalyticsRealization::SetUserLevel(ChangeIntFlag(kLinearLevel, 1));
+        SetIntFlag(kLinearLevel, SaturatingAdd(GetLinearLevel(), 1));
+        AnalyticsRealization::SetUserLevel(GetLinearLevel());
     } else {
         ChangeIntFlag(kComingSoonWins, 1);
         SetFlag(kLastComingSoonLevel, "");

@@ -1,9 +1,11 @@
+#include "core/app/GameApp.h"
 #include "core/app/Globals.h"
 #include "core/profile/SaveFormat.h"
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/util/Assert.h"
 #include "core/util/Numbers.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
@@ -69,6 +71,7 @@ void User::FoldOfferIntoFlags() {
     const OfferInfo* offer = Globals::gActiveOffer.get();
     SetFlag(kActiveOffer, offer ? offer->GetSerializedString() : "");
     if (offer) SetFlag("last_offer", offer->m_sku);
+    if (Globals::gGameApp && App().m_dailyReward) SetFlag(kDailyRewardFlag, App().DailyReward().GetSerializationStr());
 }
 
 bool User::Load() {
@@ -90,6 +93,7 @@ bool User::LoadFrom(std::string_view xml, std::string_view complaint) {
 }
 
 void User::MakeActionsAfterLoad() {
+    RepairStoryPlace();
     UpdateVolumes();
     m_coinsToDraw = m_coins;
     m_starsToDraw = m_stars;

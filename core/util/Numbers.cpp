@@ -1,5 +1,6 @@
 #include "core/util/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,22 +48,28 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseWhole<std::int64_t>(text);
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    text = Trim(text);
+std::optional<double> ParseNumber(std::string_view text, const NumberStyle& style, const NumberCulture& culture) {
+    if (style.surroundingWhiteSpace) text = Trim(text);
     if (text.empty()) return std::nullopt;
 
-    const bool negative = text.front() == '-' || text.back() == '-';
-    if (IsSign(text.front())) {
+    bool negative = false;
+    if (style.leadingSign && IsSign(text.front())) {
+        negative = text.front() == '-';
         text.remove_prefix(1);
-    } else if (IsSign(text.back())) {
+    } else if (style.trailingSign && IsSign(text.back())) {
+        negative = text.back() == '-';
         text.remove_suffix(1);
     }
 
     std::string digits;
+    bool pointSeen = false;
     for (const char c : text) {
-        if (IsDigit(c) || c == '.') {
+        if (IsDigit(c)) {
             digits += c;
-        } else if (c != ',' || digits.empty() || digits.find('.') != digits.npos) {
+        } else if (c == culture.decimalPoint && style.decimalPoint && !pointSeen) {
+            digits += '.';
+            pointSeen = true;
+        } else if (c != culture.thousandsSeparator || !style.thousands || digits.empty() || pointSeen) {
             return std::nullopt;
         }
     }
@@ -74,7 +81,10 @@ std::string FormatNumber(double value) {
     if (!std::isfinite(value)) return "0";
     // The smallest double has 324 places after the point.
     std::array<char, 336> text;
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
+    std::string written(text.data(),
+                        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr);
+    std::ranges::replace(written, '.', Globals::gTryParseCulture.decimalPoint);
+    return written;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

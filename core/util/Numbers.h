@@ -10,15 +10,42 @@
 
 // Numbers and lists as they stand in stored text, the same whatever the player's locale.
 
+/// What a stored decimal may carry besides its digits.
+struct NumberStyle {
+    bool surroundingWhiteSpace = false;
+    bool leadingSign = false;
+    bool trailingSign = false;
+    bool decimalPoint = false;
+    bool thousands = false;
+};
+
+/// The marks that a stored decimal is written with.
+struct NumberCulture {
+    std::string_view name;
+    char decimalPoint = '.';
+    char thousandsSeparator = ',';
+};
+
+namespace Globals {
+
+/// Saves, settings and tables are read this way. An exponent is never allowed.
+inline constexpr NumberStyle gTryParseNumberStyle{
+    .surroundingWhiteSpace = true, .leadingSign = true, .trailingSign = true, .decimalPoint = true, .thousands = true};
+/// So "1,234.5" is a little over a thousand, never one and a bit.
+inline constexpr NumberCulture gTryParseCulture{.name = "en-GB", .decimalPoint = '.', .thousandsSeparator = ','};
+
+}  // namespace Globals
+
 /// Decimal digits, with a leading sign and surrounding white space allowed. None when it does not fit the type.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 
-/// A finite decimal with a point. White space around it, a sign at either end and commas between the thousands are
-/// allowed; an exponent is not.
-std::optional<double> ParseNumber(std::string_view text);
+/// A finite decimal. Separators stand only between the thousands of the whole part.
+std::optional<double> ParseNumber(std::string_view text, const NumberStyle& style = Globals::gTryParseNumberStyle,
+                                  const NumberCulture& culture = Globals::gTryParseCulture);
 
-/// The shortest text without an exponent that `ParseNumber` reads back to the same value. "0" when it is not finite.
+/// The shortest text without an exponent or separators that `ParseNumber` reads back to the same value, in the
+/// stored culture. "0" when it is not finite.
 std::string FormatNumber(double value);
 
 /// The nearest value that an int can hold.

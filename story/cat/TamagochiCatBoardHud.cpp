@@ -64,6 +64,13 @@ void TamagochiCatBoard::HandleButtonPress(Object& gameObj) {
     } else if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         SetOptionsShown(!m_optionShown);
+    } else if (pressed == m_buttonCoins) {
+        if (App().GetDialog(DialogTypes::STORE_DIALOG)) return;
+        PlaySound(kClickSound);
+        App().CreateStoreDialog(0);
+    } else if (pressed == m_buttonHearts) {
+        PlaySound(kClickSound);
+        App().CreateBuyHeartsDialog(0);
     } else if (pressed == m_buttonMapMode) {
         PlaySound(kClickSound);
         Globals::gInTamagochiMode = false;

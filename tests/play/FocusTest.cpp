@@ -39,10 +39,14 @@ TEST_F(FocusTest, LeavingAgainBeforeTheCatchUpKeepsTheFirstAbsence) {
     EXPECT_NEAR(SecondsCounted(), 900, 0.2);
 }
 
-TEST_F(FocusTest, APendingSaveIsWrittenAsFocusGoes) {
+TEST_F(FocusTest, APendingSaveIsWrittenAsTheGameQuitsOrFocusGoes) {
     Profile().SetFlag("clue", "lamp");
+    Restart();
+    EXPECT_EQ(Profile().GetFlag("clue"), "lamp");
+
+    Profile().SetFlag("clue", "key");
     m_driver.Send({.type = FocusLost});
-    EXPECT_THAT(SavedXml(), testing::HasSubstr(R"(name="clue" value="lamp")"));
+    EXPECT_THAT(SavedXml(), testing::HasSubstr(R"(name="clue" value="key")"));
 }
 
 TEST_F(FocusTest, QuittingWhileAwayLosesNoTime) {

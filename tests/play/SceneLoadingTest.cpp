@@ -73,6 +73,18 @@ TEST_F(SceneLoadingTest, TheTableTakesOverFromTheHomeBoardAndHandsBack) {
     EXPECT_TRUE(App().m_mapBoard->m_activeBoard);
 }
 
+// So a dialog opened during a switch of boards lands in the layer, under the fade, that the next board shows.
+TEST_F(SceneLoadingTest, TheThreeBoardsShareTheirDialogsLayerFadeAndCoins) {
+    const BaseBoard& map = *App().m_mapBoard;
+    ASSERT_TRUE(map.m_dialogsLayer && map.m_dialogsLayerFadeImageObj && map.m_buttonCoins);
+    for (const BaseBoard* board :
+         std::initializer_list<const BaseBoard*>{App().m_gameBoard, App().m_tamagochiCatBoard}) {
+        EXPECT_EQ(board->m_dialogsLayer, map.m_dialogsLayer);
+        EXPECT_EQ(board->m_dialogsLayerFadeImageObj, map.m_dialogsLayerFadeImageObj);
+        EXPECT_EQ(board->m_buttonCoins, map.m_buttonCoins);
+    }
+}
+
 TEST_F(SceneLoadingTest, InCatModeTheCatBoardIsHome) {
     App().StartLoadScene("map", true);
     Globals::gInTamagochiMode = true;

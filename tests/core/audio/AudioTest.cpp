@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/audio/PlaySoundAnimCmd.h"
 #include "core/audio/SoundsManager.h"
+#include "engine/resources/Resources.h"
 #include "tests/play/GameTest.h"
 
 namespace {
@@ -28,6 +29,21 @@ TEST_F(AudioTest, TheShorthandIsSafeBeforeSetUp) {
     Start();
     PlaySound("button_click");
     EXPECT_EQ(PlayingEffects(), 1);
+}
+
+TEST_F(AudioTest, EverySoundThatTheGameNamesIsThereAndEveryTuneLastsAMinute) {
+    Start();
+    for (const char* name :
+         {"button_click", "show_dialog", "coin_ring", "start_board", "click_on_right_card_00", "click_on_right_card_01",
+          "click_on_right_card_02", "click_on_right_card_03", "click_on_wrong_card", "miss_turn", "win_dialog",
+          "lose_dialog", "roulette", "roulette_win"}) {
+        EXPECT_NE(engine::Resources().LoadSound(fmt::format("sounds/{}", name)), nullptr) << name;
+    }
+    for (const char* name : {"theme_1", "theme_2", "theme_3", "circus_start"}) {
+        const engine::AudioClip tune = engine::Resources().LoadSound(fmt::format("music/{}", name));
+        ASSERT_NE(tune, nullptr) << name;
+        EXPECT_GE(tune->Seconds(), 60) << name;
+    }
 }
 
 TEST_F(AudioTest, AFullPoolOrAMissingClipDropsTheEffect) {

@@ -3,6 +3,7 @@
 #include "core/app/Globals.h"
 #include "core/profile/SaveFormat.h"
 #include "core/profile/User.h"
+#include "core/store/OfferInfo.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemoryStorage.h"
@@ -57,12 +58,20 @@ TEST_F(UserSaveTest, WritesOnceForAFramesChangesAndOnceAMinuteWithout) {
     Play(2);
     EXPECT_EQ(m_store.attempts, 2);
 
+    // Folding the offer into the flags is part of the write, not a change that asks for the next one.
+    Globals::gActiveOffer = std::make_shared<OfferInfo>("", true);
+    Globals::gActiveOffer->m_sku = "com.zarnivo.sale1";
     m_user.ChangeCatStarsCount(1, false);
+    Play(1);
+    EXPECT_EQ(m_store.attempts, 3);
     m_user.SaveIfPending();
+    EXPECT_EQ(m_store.attempts, 3);
+
     User next;
     ASSERT_TRUE(next.Load());
     EXPECT_EQ(next.m_catStars, 3);
     EXPECT_EQ(next.GetFlag("activ_tamagochi"), "paid for");
+    EXPECT_EQ(next.GetFlag("last_offer"), "com.zarnivo.sale1");
 }
 
 TEST_F(UserSaveTest, FailedWriteStaysPendingAndIsRetriedNowAndThen) {

@@ -136,6 +136,30 @@ TEST_F(UserTest, FlagsTellAbsentFromUnreadable) {
     EXPECT_EQ(user.GetIntFlag("x", 7), 7);
 }
 
+TEST_F(UserTest, AnUnreachablePlaceInTheStoryIsTheNearestOne) {
+    const struct {
+        const char* flag;
+        const char* stored;
+        int place;
+    } cases[] = {{"active_investigation", "99", 6},
+                 {"active_investigation", "-7", 1},
+                 {"active_investigation", "x", 1},
+                 {"active_scene", "-3", 0},
+                 {"linear_level_stars_mode", "999999999999", 1},
+                 {"linear_level_stars_mode", "0", 1}};
+    for (const auto& given : cases) {
+        User user;
+        user.SetFlag(given.flag, given.stored);
+        const int read[] = {user.GetActiveInvestigationId(), user.GetActiveSceneId(), user.GetLinearLevel()};
+        EXPECT_THAT(read, testing::Contains(given.place)) << given.flag << " " << given.stored;
+        user.MakeActionsAfterLoad();
+        EXPECT_EQ(user.GetFlag(given.flag), std::to_string(given.place)) << given.stored;
+    }
+    Profile().SetFlag("active_investigation", "6");
+    Profile().EnableNextInvestigation();
+    EXPECT_EQ(Profile().GetActiveInvestigationId(), 6);
+}
+
 TEST_F(UserTest, HistoriesKeepTheNewestEntries) {
     User& user = Profile();
     for (int number = 1; number <= 12; ++number) {
@@ -155,6 +179,8 @@ TEST_F(UserTest, ActionPointsAreRememberedUntilTheSceneChanges) {
     user.ActionPointWasCompleted(12, "door|shut", "lamp|on");
     user.ActionPointWasCompleted(15, "odd", "door|open");
     EXPECT_EQ(user.GetFlag("back_anim"), "lamp|on_odd_door|open");
+    user.ActionPointWasCompleted(16, "lamp|off_door|shut", "");
+    EXPECT_EQ(user.GetFlag("back_anim"), "odd_lamp|off_door|shut");
     EXPECT_TRUE(user.IsActionPointCompleted(15));
     EXPECT_FALSE(user.IsActionPointCompleted(1));
 
@@ -162,7 +188,7 @@ TEST_F(UserTest, ActionPointsAreRememberedUntilTheSceneChanges) {
     user.EnableNextScene(false);
     EXPECT_EQ(user.GetActiveSceneId(), scene + 1);
     EXPECT_EQ(user.GetFlag("back_anim") + user.GetFlag("completed_ap"), "");
-    EXPECT_EQ(user.GetFlag("completed_ap_count"), "2");
+    EXPECT_EQ(user.GetFlag("completed_ap_count"), "3");
 
     user.EnableNextInvestigation();
     EXPECT_EQ(user.GetActiveInvestigationId(), 2);

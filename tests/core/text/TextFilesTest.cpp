@@ -114,4 +114,15 @@ TEST_P(TextFilesTest, EveryCharacterCanBeDrawn) {
 INSTANTIATE_TEST_SUITE_P(Languages, TextFilesTest, testing::ValuesIn(Language::kAll),
                          [](const auto& language) { return std::string(language.param.substr(1)); });
 
+using FrenchTextsTest = EngineTest;
+
+// French sets these marks off with a space, and an ordinary one would let a line break leave the mark alone.
+TEST_F(FrenchTextsTest, SpacesBeforeMarksDoNotBreak) {
+    for (const auto& [id, text] : ReadTexts(Language::kFrench)) {
+        for (const char mark : {'!', '?', ':', ';'}) {
+            EXPECT_EQ(text.find(std::string(" ") + mark), std::string::npos) << id << ": " << text;
+        }
+    }
+}
+
 }  // namespace

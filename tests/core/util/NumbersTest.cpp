@@ -16,6 +16,17 @@ TEST(Numbers, ReadsWhatIsStoredAndNothingElse) {
     EXPECT_FALSE(ParseNumber(std::string(400, '9')));
 }
 
+TEST(Numbers, StyleAndCultureSayWhatAStoredDecimalMayCarry) {
+    const NumberStyle bare{.decimalPoint = true};
+    for (const char* text : {" 1", "-1", "1-", "1,000"}) EXPECT_FALSE(ParseNumber(text, bare)) << text;
+    EXPECT_EQ(ParseNumber("2.5", bare), 2.5);
+    EXPECT_FALSE(ParseNumber("2.5", {}));
+
+    const NumberCulture comma{.name = "de-DE", .decimalPoint = ',', .thousandsSeparator = '.'};
+    EXPECT_EQ(ParseNumber("1.234,5", Globals::gTryParseNumberStyle, comma), 1234.5);
+    EXPECT_FALSE(ParseNumber("1,234.5", Globals::gTryParseNumberStyle, comma));
+}
+
 TEST(Numbers, EveryFiniteNumberIsReadBackExactly) {
     using Limits = std::numeric_limits<double>;
     for (const double value : {0.0, 1e-7, 172799.99, 1e22, Limits::lowest(), -Limits::min()}) {

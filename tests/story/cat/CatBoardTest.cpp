@@ -19,7 +19,7 @@ protected:
     CatBoardTest() { m_driver.Settings().catCare = true; }
 
     void StartInRoom(int catStars, std::string_view room) {
-        Start({.attributes = fmt::format(R"(cat_stars="{}")", catStars),
+        Start({.attributes = fmt::format(R"(cat_stars="{}" time_from_offer="0" free_spin_time_left="9000")", catStars),
                .flags = {{"linear_level_stars_mode", "12"}, {std::string(kFlag), std::string(room)}}});
         EnterRoom();
     }
