@@ -37,6 +37,7 @@ public:
     void SetBoardUnactive() override;
     void Update() override;
     void LateUpdate() override;
+    bool IsInputIgnored() const override { return BaseBoard::IsInputIgnored() || m_giftUnderWay; }
     void GlobalFadeUnfadeFinished() override;
     /// What the profile keeps of the room.
     std::string GetSerializationStr() const;
@@ -137,6 +138,8 @@ private:
     /// Oldest first.
     std::vector<int> m_lastActionPointsId;
 
+    /// From the start of the gift's flight until it is taken.
+    bool m_giftUnderWay = false;
     bool m_optionShown = false;
     int m_updatesCntAfterLoadingScene = 0;
     float m_boardUnactiveTime = 0;

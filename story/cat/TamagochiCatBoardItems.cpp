@@ -209,7 +209,9 @@ void TamagochiCatBoard::ShowActionPointsAndPersonsOnBack() {
 }
 
 bool TamagochiCatBoard::CheckNeedOpenGiftDialogAfterLoadScene() {
-    if (State().Progress() < 1) return false;
+    // Every purchase asks a while later, so two quick ones both find the bar full; the gift comes once.
+    if (State().Progress() < 1 || m_giftUnderWay) return false;
+    m_giftUnderWay = true;
     HideCatAndItems();
     StartFlyGiftFromHudToCenter(kGiftFlightDelay);
     HidePlayButton(true);
@@ -238,6 +240,7 @@ void TamagochiCatBoard::StartFlyGiftFromHudToCenter(float delay) {
 }
 
 void TamagochiCatBoard::ChapterGiftDialogClosed() {
+    m_giftUnderWay = false;
     Object& onPanel = *m_tamagochiProgressPanel->GetObject().Find("gift_box");
     onPanel.SetActive(true);
     onPanel.SetLocalScale(0);

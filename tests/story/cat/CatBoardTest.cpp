@@ -106,14 +106,17 @@ TEST_F(CatBoardTest, TooFewStarsOpenTheDialogWhosePlayButtonStartsALevel) {
     EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
-TEST_F(CatBoardTest, TheSixthPurchaseBringsTheGiftAndEmptiesTheBar) {
-    StartInRoom(4, "0_1_4||5");
+TEST_F(CatBoardTest, TheSixthPurchaseBringsOneGiftAndEmptiesTheBar) {
+    // Two purchases in quick succession each ask for the gift once the bar is full.
+    StartInRoom(4, "0_1_4||4");
+    m_driver.Tap(Point(0).GetObject());
+    m_driver.Wait(1.5);
     m_driver.Tap(Point(1).GetObject());
     m_driver.Wait(1.5);
     EXPECT_NEAR(Bar(), 452, 1);
     m_driver.Wait(4.5);
-    const Dialog* gift = App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG);
-    ASSERT_NE(gift, nullptr);
+    ASSERT_NE(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
+    EXPECT_EQ(App().GetDialogsCount(), 1);
     m_driver.Wait(3);
     m_driver.Tap(engine::Vec2(0, 0));
     m_driver.Wait(3);
