@@ -168,6 +168,7 @@ void GameBoard::HideHudeAfterWinDialog() {
     SlideHud(m_additionalTask->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     Map().MoveHudElement(*m_optionsBack, kAboveScreen, kMoveTime, 2 * kTurn, Ease::InBack);
     HideHudDownPart(2 * kTurn);
+    HideScrollBorders(kMoveTime);
     if (!Globals::gInTamagochiMode) Map().ShowStarsElement(kStarsReturnDelay);
 }
 
@@ -181,6 +182,7 @@ void GameBoard::ShowEndTurnButton() {
         delay += kTurn;
     }
     UpdateBoosterBadges();
+    CheckIfNeedAdd5CardsTutor();
 }
 
 void GameBoard::HideEndTurnButton() {
