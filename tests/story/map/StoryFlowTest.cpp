@@ -28,7 +28,7 @@ protected:
         SetScene(2,
                  R"(<scene location="office"/><point uid="1" text="115" cost="9" pos="0 0">115 mira_solden</point>)");
         SetBook(kChapters);
-        // A case follows, whether or not the next one has been written yet.
+        // A next case is out, so that no test here hangs on whether the real one has been written yet.
         SetScene(0, R"(<scene location="office"/><point uid="1" text="115" pos="0 0">115 mira_solden</point>)", 2);
     }
 
