@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Ui.h"
 #include "story/cat/TamagochiActionPoint.h"
 #include "story/cat/TamagochiCatBoard.h"
 #include "story/cat/TamagochiItem.h"
@@ -133,8 +134,14 @@ void TamagochiCatBoard::GenerateNewItemOnAP(TamagochiActionPoint& actionPoint) {
 }
 
 bool TamagochiCatBoard::CheckClickOnActionPoint() {
-    TamagochiActionPoint* point = PointAt(engine::Input().PointerPosition());
+    const Vec2 pointer = engine::Input().PointerPosition();
+    TamagochiActionPoint* point = PointAt(pointer);
     if (!point || !point->m_item) return false;
+    // A tap on a button of the HUD is the button's, whatever lies behind it.
+    if (const Object* top = engine::Ui().HitTest(pointer);
+        top && (top->IsInside(*m_hudLayer) || top->IsInside(*m_mapBoardHudLayer))) {
+        return false;
+    }
     if (Profile().m_catStars < point->m_item->m_cost) {
         PlaySound("button_click");
         OpenNotEnoughStarsDialog();
