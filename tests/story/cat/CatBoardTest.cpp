@@ -106,6 +106,21 @@ TEST_F(CatBoardTest, TooFewStarsOpenTheDialogWhosePlayButtonStartsALevel) {
     EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
+TEST_F(CatBoardTest, AfterTheStarsDialogIsClosedThePlayButtonIsTheRoomsAgain) {
+    StartInRoom(0, "6_0_1||0");
+    m_driver.Tap("button_cat_stars");
+    m_driver.Wait(1.5);
+    ASSERT_NE(App().GetDialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG), nullptr);
+    m_driver.Tap("button_close");
+    m_driver.Wait(2);
+    EXPECT_EQ(App().GetDialogsCount(), 0);
+    EXPECT_EQ(Room()->m_buttonPlay->Parent(), &App().m_mapBoard->MapHudLayer());
+
+    m_driver.Tap(*Room()->m_buttonPlay);
+    m_driver.Wait(1.5);
+    EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
+}
+
 TEST_F(CatBoardTest, TheSixthPurchaseBringsOneGiftAndEmptiesTheBar) {
     // Two purchases in quick succession each ask for the gift once the bar is full.
     StartInRoom(4, "0_1_4||4");
