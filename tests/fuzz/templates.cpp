@@ -1,0 +1,16 @@
+// A template with its macros, read and built as the resources build one, then instantiated and thrown away. Its
+// includes and imports find the game's own templates.
+
+#include "engine/resources/Resources.h"
+#include "tests/fuzz/FuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Quiet();
+    fuzz::StartEngine();
+
+    if (const std::unique_ptr<engine::Template> built =
+            engine::Resources().ParseTemplate(fuzz::Text(data, size), "prefabs/fuzz.xml")) {
+        built->Instantiate().DestroyNow();
+    }
+    return 0;
+}
