@@ -167,13 +167,15 @@ void TutorialDialog::BuildPhrases() {
 }
 
 void TutorialDialog::LiftLockerWithCard(CardLocker* locker) {
-    if (!locker) return;
-    AddObjectToPhraseObjects(&locker->GetObject());
-    if (Card* card = locker->m_attachedCard) AddObjectToPhraseObjects(&card->GetObject());
+    LiftLockersWithCards({locker});
 }
 
 void TutorialDialog::LiftLockersWithCards(const std::vector<CardLocker*>& lockers) {
-    for (CardLocker* locker : lockers) LiftLockerWithCard(locker);
+    // Lifted objects are drawn in the order they are lifted, and a locker lies over its card, as on the table.
+    for (const CardLocker* locker : lockers) AddObjectToPhraseObjects(CardOf(locker));
+    for (CardLocker* locker : lockers) {
+        if (locker) AddObjectToPhraseObjects(&locker->GetObject());
+    }
 }
 
 void TutorialDialog::ShowFreeBadge(Object* button) {

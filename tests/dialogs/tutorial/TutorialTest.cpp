@@ -63,6 +63,16 @@ protected:
         });
     }
 
+    /// Whether every lifted locker is drawn over its card, as on the table, rather than hidden behind it.
+    static bool LiftedLockersLieOverTheirCards() {
+        return std::ranges::all_of(Lesson()->GetObject().Parent()->Children(), [](const engine::Object* lifted) {
+            const auto* locker = lifted->Get<CardLocker>();
+            if (!locker || !locker->m_attachedCard) return true;
+            const engine::Object& card = locker->m_attachedCard->GetObject();
+            return card.Parent() != lifted->Parent() || card.SiblingIndex() < lifted->SiblingIndex();
+        });
+    }
+
     static constexpr double kBotStep = 0.3;
 };
 
@@ -83,6 +93,7 @@ TEST_P(LockerLessonTest, OpensWhenItsObstacleFirstAppearsCanBeFinishedAndNeverCo
     // Most open with the level, and are looked at before they are played through.
     if (m_driver.WaitUntil([] { return Lesson() && !Lesson()->m_onShow; }, 6)) {
         EXPECT_FALSE(BubbleHidesWhatIsLifted()) << marker;
+        EXPECT_TRUE(LiftedLockersLieOverTheirCards()) << marker;
     }
     ASSERT_TRUE(PlayUntil([this, marker] { return TimesOpened(marker) > 0; })) << marker;
     ASSERT_TRUE(PlayUntil([] { return !Lesson(); }, 20));
