@@ -482,13 +482,17 @@ void TutorialDialog::PointAtLevelStartPlay(float delay) {
 
 void TutorialDialog::UpdateScript() {
     GameBoard* table = Table();
-    if (m_specialMarker != "first_level" || m_activePhraseId != 3 || !table) return;
+    const bool freePlay = m_activePhraseId == 3 || m_activePhraseId == 5;
+    if (m_specialMarker != "first_level" || !freePlay || !table) return;
     // Once the trail has gone cold for a moment, whichever way that came about, the deck is next.
-    m_timeWithoutMove = table->IsBoardHaveRightTurnRightNow() ? 0 : m_timeWithoutMove + engine::Time().Delta();
-    if (m_timeWithoutMove >= kNoMoveAdvanceDelay) {
-        m_timeWithoutMove = 0;
-        EnableNextPhrase(true, false);
-    }
+    const bool deadEnd =
+        !table->IsBoardHaveRightTurnRightNow() && (m_activePhraseId == 3 || table->m_deck->m_deckCards.empty());
+    m_timeWithoutMove = deadEnd ? m_timeWithoutMove + engine::Time().Delta() : 0;
+    if (m_timeWithoutMove < kNoMoveAdvanceDelay) return;
+    m_timeWithoutMove = 0;
+    // A player who turned the whole pile over needs the table's own buttons, to end the level or buy more cards.
+    if (m_activePhraseId == 5) return Finish();
+    EnableNextPhrase(true, false);
 }
 
 void TutorialDialog::BlinkCheck() {

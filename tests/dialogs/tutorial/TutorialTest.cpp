@@ -166,6 +166,30 @@ TEST_F(TutorialTest, TheFirstLessonLeavesTheDeckInSight) {
     EXPECT_FALSE(BubbleHidesWhatIsLifted());
 }
 
+// The last phrase lets the table play freely; a player who has turned the whole pile over instead of playing comes to a
+// dead end there, and must then reach the buttons that end the level or buy more cards.
+TEST_F(TutorialTest, TheFirstLessonLetsGoAtADeadEnd) {
+    Start({.flags = {{"linear_level_stars_mode", "1"}}});
+    StartShippedLevel(1, 1);
+    ASSERT_TRUE(PlayUntil([] { return IsOpen("first_level") && Lesson()->m_activePhraseId == 4; }));
+    while (!TableDeck().m_deckCards.empty()) {
+        TapDeck();
+        m_driver.Wait(0.8);
+    }
+    ASSERT_TRUE(IsOpen("first_level"));
+    for (const std::string_view rank : {"ace", "3", "5", "7", "9", "jack", "king"}) {
+        SetOpenCard(std::string(rank) + "_hearts");
+        if (!Table().IsBoardHaveRightTurnRightNow()) break;
+    }
+    ASSERT_FALSE(Table().IsBoardHaveRightTurnRightNow());
+    m_driver.Wait(2.5);
+    EXPECT_EQ(Lesson(), nullptr);
+    EXPECT_FALSE(IsDark());
+    m_driver.Tap(Table().m_endTurnButton->WorldPosition());
+    Settle();
+    EXPECT_TRUE(App().GetDialog(DialogTypes::LOSE_DIALOG));
+}
+
 class AddFiveCardsTest : public TutorialTest {
 protected:
     /// Nothing on the table fits, and the pile holds one card.
