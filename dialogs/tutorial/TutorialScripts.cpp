@@ -42,7 +42,7 @@ constexpr float kPlayEndInset = 30;
 constexpr float kBesidePlayY = -10;
 constexpr Vec2 kBesideRoundButton{-40, 0};
 /// A play button keeps its word readable.
-constexpr Vec2 kBelowPlayWord{40, -35};
+constexpr Vec2 kBelowPlayWord{40, -52};
 
 /// One phrase: its text and whether a tap anywhere moves on.
 struct PhraseText {
