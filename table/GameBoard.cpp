@@ -46,6 +46,8 @@ void GameBoard::SetBoardActive(float /*fadeUnfadeDelay*/, bool /*firstSceneAfter
 void GameBoard::SetBoardUnactive() {
     BaseBoard::SetBoardUnactive();
     m_level.Renew();
+    // Elsewhere it would only leave the game running at its speed.
+    if (Globals::gLevelTesterInfo.m_active) StopLevelTester();
 }
 
 void GameBoard::Init() {
@@ -53,6 +55,7 @@ void GameBoard::Init() {
     if (m_cardsSprites.empty()) m_cardsSprites = App().GetAtlasedImagesFromPrefab("cards_atlased_umages");
     UpdateHudTexts(false);
     m_comboBar->Init(*this);
+    DrawDebugInfo();
     m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();

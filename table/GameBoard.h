@@ -277,6 +277,32 @@ public:
     /// The level has ended, or its end is on the way.
     bool m_gameplayFinsihed = false;
 
+    // The debug panel and the level tester (GameBoardDebug.cpp, GameBoardTester.cpp)
+
+    /// Only with the debug switch on.
+    void SwitchDebugButtonsVisible();
+    void UpdateCheatsButtonText();
+    void MakeDebugCheatWin();
+    /// Plays the level on the table over and over; from the very first level, plays every level once.
+    void StartCalcLevelDifficulty();
+    void UpdateLevelTester();
+    /// False when it made no move.
+    bool FindCardForLevelTester();
+    void MakeTesterWinLevelAction();
+    /// How many moves in a row the card opens up, `depth` moves deep, among cards that are not yet `ignored`.
+    static int CalcCardScoreByMoves(const Card& card, const std::vector<Card*>& candidates,
+                                    std::vector<const Card*>& ignored, int depth);
+    /// The cards that lie under it.
+    int CalcCardScoreByDeep(const Card& card) const;
+    static int CalcCardScoreByLocker(const Card& card);
+    /// On a wide board, the heap at the left end is to be cleared first, so that the board scrolls on.
+    int CalcCardScoreByLeftColumnInScrollLevels(const Card& card) const;
+    /// Hides the tester's text unless it runs.
+    void DrawDebugInfo();
+    void UpdateKeyboardInput();
+
+    engine::Ref<engine::Object> m_debugInfo;
+
 private:
     // Building a level and its start
 
@@ -319,6 +345,8 @@ private:
     void ClickOnRightCardWithLocker(Card& card);
     void MakeSecondRopeCardAction(Card& other);
     void MakeClickOnRopeCardInQueueAction();
+    /// False when the deck cannot turn yet.
+    bool TurnDeckByTap();
     bool IsCardFree(const Card& card, bool prevTurn) const;
     void TurnDeck(bool tellLockers);
     bool CheckMissTurn();
@@ -441,9 +469,27 @@ private:
     // Winning and losing
 
     void OpenWinDialog();
+    /// Opens the win dialog with the pile's cards, and clears the HUD for it.
+    void HandOverToWinDialog();
     void EndLevelIfTableIsEmpty();
     /// Whether cards are about to leave the table, or on their way, by a move that is already made.
     bool IsRemovalUnderWay() const;
 
     float m_createWinDialogDelay = 0;
+
+    // The debug panel and the level tester
+
+    void InitDebugButtons();
+    void HideDebugObjects();
+    /// False when it was none of the debug buttons.
+    bool HandleDebugPress(const engine::Object* pressed);
+    void StopLevelTester();
+    void MakeTesterLoseLevelAction();
+    void RestartLevelForTester();
+
+    engine::Ref<engine::Object> m_debugPanel;
+    engine::Ref<engine::Object> m_debugCheatsButton;
+    engine::Ref<engine::Object> m_debugWinButton;
+    engine::Ref<engine::Object> m_debugTestLevelButton;
+    engine::Ref<engine::Object> m_debugLoadLevelButton;
 };

@@ -27,6 +27,7 @@ void GameBoard::InitButtons() {
                  m_buttonSound, m_buttonExit, m_buttonCoins, m_buttonStars, m_buttonJoker, m_buy5CardsButton});
     CommonFunctions::SetBoosterCheckerEnabledDisabledState(m_buttonJoker, false);
     CommonFunctions::SetBoosterCheckerEnabledDisabledState(m_buy5CardsButton, false);
+    InitDebugButtons();
 }
 
 void GameBoard::HandleButtonPress(Object& gameObj) {
@@ -44,11 +45,12 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
         PressBuy5Cards();
     } else if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
+        SwitchDebugButtonsVisible();
         SetOptionsShown(!m_optionShown);
     } else if (pressed == m_buttonExit) {
         // The table may be about to clear itself, and the win must not open over the question whether to leave.
         if (!IsRemovalUnderWay()) App().CreateExitToMapDialog();
-    } else {
+    } else if (!HandleDebugPress(pressed)) {
         HandleSoundMusicPress(gameObj, *m_buttonSound, *m_buttonMusic);
     }
 }

@@ -56,6 +56,10 @@ void GameBoard::CheckIfNeedWinDialog() {
 
 void GameBoard::OpenWinDialog() {
     if (!Globals::gInTamagochiMode) CommonFunctions::AFSendProgressionEvent(GetLevelStrNameForStatistic(false));
+    HandOverToWinDialog();
+}
+
+void GameBoard::HandOverToWinDialog() {
     std::vector<engine::Ref<Object>> deckCards;
     for (const DeckCard* card : m_deck->m_deckCards) deckCards.emplace_back(card->GetObject());
     App().CreateWinDialog(m_loadedByFileOpenDialog, deckCards, m_wasDecreasedHeartOnStart);

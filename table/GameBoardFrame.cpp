@@ -21,11 +21,13 @@ void GameBoard::Update() {
     UpdateOpenUpperCardsOnStart();
     UpdateDelayedButtonPress();
     UpdateMouseInput();
+    UpdateKeyboardInput();
     CloseOptionsOnClickElsewhere();
     UpdateLockers();
     EndLevelIfTableIsEmpty();
     CountDown(m_timeToNotMoveCardsLayerLeft);
     CountDown(m_createWinDialogDelay);
+    UpdateLevelTester();
 }
 
 void GameBoard::LateUpdate() {

@@ -66,12 +66,18 @@ void GameBoard::UpdateMouseInput() {
     const auto cardsBefore = countCards();
     if (CheckClickOnCard(tap, false)) {
         if (countCards() != cardsBefore) HideShowAdditionalCardPanel();
-    } else if (CheckClickOnDeck(tap) && m_deck->IsCanOpenCardNow()) {
-        HideShowAdditionalCardPanel();
-        m_timeFromLastRightMove = 0;
-        TurnDeck(true);
-        UpdateCardsImageColor();
+    } else if (CheckClickOnDeck(tap)) {
+        TurnDeckByTap();
     }
+}
+
+bool GameBoard::TurnDeckByTap() {
+    if (!m_deck->IsCanOpenCardNow()) return false;
+    HideShowAdditionalCardPanel();
+    m_timeFromLastRightMove = 0;
+    TurnDeck(true);
+    UpdateCardsImageColor();
+    return true;
 }
 
 bool GameBoard::CheckClickOnDeck(Vec2 clickPos) const {
