@@ -122,6 +122,7 @@ int Sheet(const std::string& out, std::span<char*> files) {
     return 0;
 }
 
+/// By level: its cards and its win rate.
 std::map<int, std::pair<int, double>> ReadRates(const std::string& csv) {
     std::map<int, std::pair<int, double>> rates;
     std::istringstream lines(ReadFile(csv));
@@ -131,7 +132,7 @@ std::map<int, std::pair<int, double>> ReadRates(const std::string& csv) {
         int level = 0, cards = 0, pile = 0;
         double percent = 0;
         if (std::sscanf(line.c_str(), "%d,%d,%d,%lf", &level, &cards, &pile, &percent) == 4) {
-            rates[level] = {pile, percent};
+            rates[level] = {cards, percent};
         }
     }
     return rates;
@@ -156,6 +157,11 @@ Band BandOf(const levels::Description& description) {
     return {58, 70, 82};
 }
 
+/// A teaching level is dealt before its script opens, which bounds its deck.
+int LongestTeachingDeck(int cards) {
+    return static_cast<int>((2.3 - 0.075 * cards) / 0.035);
+}
+
 int Tune(const std::string& descriptionsFile, const std::string& csv) {
     std::string text = ReadFile(descriptionsFile);
     const levels::Descriptions descriptions = levels::ReadDescriptions(text);
@@ -170,9 +176,11 @@ int Tune(const std::string& descriptionsFile, const std::string& csv) {
         const Band band = BandOf(description);
         const double percent = rate->second.second;
         if (percent >= band.low && percent <= band.high) continue;
-        // About two and a half points a card, less as the rate nears either end.
-        const int step = std::clamp(static_cast<int>(std::lround((band.aim - percent) / 2.5)), -8, 8);
-        const int deck = std::max(6, description.deck + (step == 0 ? (percent < band.low ? 1 : -1) : step));
+        // About two and a half points a card near the middle, more towards either end; the steps are kept short so
+        // that the sizes settle instead of swinging.
+        const int step = std::clamp(static_cast<int>(std::lround((band.aim - percent) / 4)), -5, 5);
+        int deck = std::max(6, description.deck + (step == 0 ? (percent < band.low ? 1 : -1) : step));
+        if (!description.teach.empty()) deck = std::min(deck, LongestTeachingDeck(rate->second.first));
         std::string& line = lines[static_cast<std::size_t>(description.lineNumber - 1)];
         line = std::regex_replace(line, std::regex(R"(\bdeck=\d+)"), fmt::format("deck={}", deck));
         ++moved;
