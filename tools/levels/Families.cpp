@@ -199,7 +199,7 @@ std::vector<Slot> Fan(const Params& p) {
 std::vector<Slot> Stairs(const Params& p) {
     std::vector<Slot> slots;
     const int steps = Get(p, "steps", 5);
-    const float rise = Get(p, "down", 0) ? 1 : -1;
+    const float rise = Get(p, "valley", 0) ? 1 : -1;
     for (int side : {-1, 1}) {
         for (int k = 1; k <= steps; ++k) {
             slots.push_back({{side * k * 96.0f, rise * k * 70.0f}, 0, steps + 1 - k});
