@@ -119,6 +119,7 @@ void GameBoard::MakeExitToMapActions() {
 
 // The flights outlast the level, since the map comes back while the table is still being cleared.
 void GameBoard::MoveCardsBehindBoardOnLoseLevel(bool hightSpeed) {
+    HideScrollBorders((hightSpeed ? kFastScatter : kSlowScatter).time);
     int turn = 0;
     for (Card* card : m_cards) {
         const Vec2 to = BehindBoard(card->GetObject(), m_cardsLayerScale);

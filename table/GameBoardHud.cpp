@@ -163,10 +163,12 @@ void GameBoard::HideHudeAfterWinDialog() {
     AttachButtonStarsToDialogLayer();
     // Open, the panel would still hang into the screen.
     SetOptionsShown(false);
+    HideDebugObjects();
     SlideHud(m_comboBar->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     SlideHud(m_additionalTask->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     Map().MoveHudElement(*m_optionsBack, kAboveScreen, kMoveTime, 2 * kTurn, Ease::InBack);
     HideHudDownPart(2 * kTurn);
+    HideScrollBorders(kMoveTime);
     if (!Globals::gInTamagochiMode) Map().ShowStarsElement(kStarsReturnDelay);
 }
 
@@ -180,6 +182,7 @@ void GameBoard::ShowEndTurnButton() {
         delay += kTurn;
     }
     UpdateBoosterBadges();
+    CheckIfNeedAdd5CardsTutor();
 }
 
 void GameBoard::HideEndTurnButton() {

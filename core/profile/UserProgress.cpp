@@ -104,15 +104,16 @@ void User::ActionPointWasCompleted(int apUid, std::string_view backAnim, std::st
     RememberBackAnim(backAnimAfterDialog);
 }
 
-/// Each object keeps only the last trigger that was set on it.
+/// Each object keeps only the last trigger that was set on it. A point may move several, joined by "_".
 void User::RememberBackAnim(std::string_view backAnim) {
-    if (backAnim.empty()) return;
-    std::vector<std::string> entries = ItemsOf(GetFlag(kBackAnims), '_');
-    if (const std::optional<std::string> object = AnimatedObject(backAnim)) {
-        std::erase_if(entries, [&](const std::string& entry) { return AnimatedObject(entry) == object; });
+    for (const std::string& piece : ItemsOf(backAnim, '_')) {
+        std::vector<std::string> entries = ItemsOf(GetFlag(kBackAnims), '_');
+        if (const std::optional<std::string> object = AnimatedObject(piece)) {
+            std::erase_if(entries, [&](const std::string& entry) { return AnimatedObject(entry) == object; });
+        }
+        entries.emplace_back(piece);
+        SetFlag(kBackAnims, Join(entries, '_'));
     }
-    entries.emplace_back(backAnim);
-    SetFlag(kBackAnims, Join(entries, '_'));
 }
 
 bool User::IsActionPointCompleted(int apUid) const {

@@ -32,6 +32,7 @@ void InvestigationBookSettings::Describe(engine::Fields<InvestigationBookSetting
     fields.Add("textId", &Self::m_textId)
         .Add("descriptionTextId", &Self::m_descriptionTextId)
         .Add("levelsCount", &Self::m_levelsCount)
+        .Add("scenesCount", &Self::m_scenesCount)
         .AddRecords("Chapter", &Self::m_chaptersSettings);
 }
 
@@ -50,6 +51,14 @@ bool InvestigationBookSettings::IsLastSceneInInvestigation() const {
         if (std::ranges::max(ScenesOfChapter(index)) > Profile().GetActiveSceneId()) return false;
     }
     return true;
+}
+
+bool InvestigationBookSettings::IsWrittenToTheEnd() const {
+    int scenes = 0;
+    for (int index = 0; index < std::ssize(m_chaptersSettings); ++index) {
+        scenes = std::max(scenes, std::ranges::max(ScenesOfChapter(index)) + 1);
+    }
+    return scenes >= m_scenesCount;
 }
 
 int InvestigationBookSettings::GetChapterIdBySceneId(int sceneId) const {

@@ -28,6 +28,8 @@ public:
     int GetActiveChapterApCount() const;
     std::string GetActiveChapterName() const;
     bool IsLastSceneInInvestigation() const;
+    /// Whether its chapters hold all the scenes that the story gives it, and not only those written so far.
+    bool IsWrittenToTheEnd() const;
     /// Counted from 1.
     int GetChapterIdBySceneId(int sceneId) const;
     /// The index counts from 0.
@@ -36,6 +38,8 @@ public:
     int m_textId = -1;
     int m_descriptionTextId = -1;
     int m_levelsCount = 10;
+    /// The scenes that the story gives it; 0 takes the chapters at their word.
+    int m_scenesCount = 0;
     std::vector<InvestigationBookShapterSettings> m_chaptersSettings;
     /// The number that it was loaded under.
     int m_investigationId = -1;

@@ -36,7 +36,9 @@ bool MapBoard::IsChapterFull() const {
 void MapBoard::CreateEndChapterDialogOrGiftDialogIfNeed() {
     if (!IsChapterFull() || m_giftUnderWay) return;
     const bool cardWasShown = Profile().GetIntFlag("last_chapter_dlg_id") == Profile().GetActiveInvestigationId();
-    if (m_bookSettings->IsLastSceneInInvestigation() && !cardWasShown) {
+    // Once shown, the card is not shown again: so not at the end of the scenes written so far, but of the case.
+    const bool endsCase = m_bookSettings->IsLastSceneInInvestigation() && m_bookSettings->IsWrittenToTheEnd();
+    if (endsCase && !cardWasShown) {
         App().CreateEndChapterDialog();
     } else {
         StartFlyGiftFromHudToCenter(kGiftDelay);

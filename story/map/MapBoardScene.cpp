@@ -28,6 +28,12 @@ bool HasActiveScene() {
     return engine::Resources().HasTemplate(ActiveScenePath());
 }
 
+/// Where the scenes written so far end, the player waits for the rest of the case rather than skip it.
+bool HasNextInvestigation() {
+    const int next = Profile().GetActiveInvestigationId() + 1;
+    return next <= Globals::gInvestigationsCount && engine::Resources().HasTemplate(ScenePath(next, 0));
+}
+
 /// Whether `corner` is no further out than `marker`, along either axis of `outward`.
 bool IsWithin(const Object& corner, const Object& marker, Vec2 outward) {
     const Vec2 excess = (corner.WorldPosition() - marker.WorldPosition()) * outward;
@@ -50,9 +56,7 @@ void ReopenLostPoints(InvestigationSceneSettings& scene) {
 void MapBoard::LoadActiveScene() {
     if (Globals::gInTamagochiMode) return;
     // An investigation ends where its scenes do.
-    if (!HasActiveScene() && Profile().GetActiveInvestigationId() < Globals::gInvestigationsCount) {
-        Profile().EnableNextInvestigation();
-    }
+    if (!HasActiveScene() && HasNextInvestigation()) Profile().EnableNextInvestigation();
     m_comingSoonScene = !HasActiveScene();
     const std::string path = m_comingSoonScene ? std::string(kComingSoonScenePath) : ActiveScenePath();
 

@@ -77,7 +77,9 @@ std::vector<Points> InvestigationSceneSettings::BuildInterviewApGroups() const {
 
 Points InvestigationSceneSettings::FilterVisibleInterviewApByMaxCount(Points& interviewApList) const {
     Points& rows = interviewApList;
-    if (CalcVisibleInterviewAp(rows) == 0) return {};
+    // Counted with the rows of other interviews, so that a crowded board makes way even when they are set aside.
+    const int visible = CalcVisibleInterviewAp(rows);
+    if (visible == 0) return {};
 
     if (const auto open = std::ranges::find_if(rows, IsOpen); myassert(open != rows.end())) {
         const ActionPoint* const activeRow = *open;
@@ -88,12 +90,13 @@ Points InvestigationSceneSettings::FilterVisibleInterviewApByMaxCount(Points& in
     }
 
     Points toHide;
-    while (CalcVisibleInterviewAp(rows) > kMaxRows) {
+    if (visible <= kMaxRows) return toHide;
+    do {
         const auto answered = std::ranges::find_if(rows, IsAnswered);
         if (answered == rows.end()) break;
         toHide.push_back(*answered);
         rows.erase(answered);
-    }
+    } while (CalcVisibleInterviewAp(rows) > kMaxRows);
     return toHide;
 }
 

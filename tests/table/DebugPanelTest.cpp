@@ -79,6 +79,7 @@ TEST_F(DebugPanelOnTest, TheWinButtonWinsAtOnce) {
     EXPECT_TRUE(Table().m_cards.empty());
     EXPECT_TRUE(Table().m_cardLockers.empty());
     EXPECT_TRUE(TableDeck().m_deckCards.empty());
+    EXPECT_FALSE(playtest::FindVisible("debug_panel"));
 }
 
 TEST_F(DebugPanelOnTest, LoadLevelOnEitherPanelChangesNothing) {

@@ -17,7 +17,7 @@
 namespace rating {
 namespace {
 
-/// A level with neither a tutorial nor a fixed deck card. No level follows it, so the tester stops there.
+/// A level with neither a tutorial nor a fixed deck card.
 constexpr int kInvestigation = 1;
 constexpr int kLevel = 50;
 /// Far more than any game takes, so that only a tester that is stuck runs out of it.
@@ -74,6 +74,10 @@ LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(
     Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
     Globals::gLoadLevelByFileOpenDilog = kLevel;
     App().SwitchActiveBoardToGameBoard(0);
+    WaitForTable();
+}
+
+void LevelRater::WaitForTable() {
     if (!m_driver.WaitUntil([] { return Table().m_activeBoard && Table().m_cardsUnfoldfinished; })) {
         throw playtest::Failure("the level did not come onto the table");
     }
@@ -84,12 +88,19 @@ Rating LevelRater::Rate(int games) {
     LevelTesterInfo& tester = Globals::gLevelTesterInfo;
     Globals::gGameBoardCheatsEnabled = false;
     tester.m_runsPerLevel = games;
+    // When a level follows, the tester has gone on to it at the end of the last round.
+    if (Table().m_investigationIdx != kInvestigation || Table().m_boardIdx != kLevel) {
+        Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
+        Globals::gLoadLevelByFileOpenDilog = kLevel;
+        Table().SetBoardActive(0, false);
+        WaitForTable();
+    }
     Table().StartCalcLevelDifficulty();
     const bool done = m_driver.WaitUntil([&tester] { return tester.m_testResultsInfo.size() > 1 || !tester.m_active; },
                                          kGameTimeout * games);
     if (!done) throw playtest::Failure("the tester got stuck");
     if (tester.m_testResultsInfo.size() < 2) throw playtest::Failure("the tester stopped before the end");
-    tester.m_active = false;
+    m_driver.PressKey(platform::Key::Escape);
     FailOnErrors(m_driver);
     return ReadResultLine(tester.m_testResultsInfo.back());
 }

@@ -39,6 +39,8 @@ public:
     Rating Rate(int games);
 
 private:
+    void WaitForTable();
+
     playtest::Driver m_driver;
 };
 

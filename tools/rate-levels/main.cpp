@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -57,6 +60,10 @@ Arguments ParseArguments(std::span<char*> words) {
     return arguments;
 }
 
+double Rounded(double value, double scale = 10) {
+    return std::round(value * scale) / scale;
+}
+
 std::string ReadFile(const std::string& path) {
     const std::ifstream file(path);
     if (!file) throw playtest::Failure("cannot read " + path);
@@ -75,11 +82,14 @@ int main(int count, char** words) try {
         rating::LevelRater rater(ReadFile(file), arguments.options);
         const rating::Rating rating = rater.Rate(arguments.games);
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        fmt::print(R"({{"level":"{}","games":{},"wins":{},"win_percent":{:.1f},"cards_left":{:.1f},"combos":{:.1f},)"
-                   R"("seconds":{:.2f}}})"
-                   "\n",
-                   file, rating.games, rating.wins, rating.WinPercent(), rating.cardsLeft, rating.combos,
-                   seconds.count());
+        const nlohmann::ordered_json line = {{"level", file},
+                                             {"games", rating.games},
+                                             {"wins", rating.wins},
+                                             {"win_percent", Rounded(rating.WinPercent())},
+                                             {"cards_left", Rounded(rating.cardsLeft)},
+                                             {"combos", Rounded(rating.combos)},
+                                             {"seconds", Rounded(seconds.count(), 100)}};
+        fmt::print("{}\n", line.dump());
         std::fflush(stdout);
     }
     return 0;

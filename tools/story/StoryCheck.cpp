@@ -3,15 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "core/text/GameTextManager.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "story/book/InvestigationBookSettings.h"
 #include "story/map/ScenePaths.h"
 #include "story/scene/ActionPoint.h"
 #include "story/scene/InvestigationSceneSettings.h"
+#include "story/scene/PointGraph.h"
+#include "story/talk/PersonsDialogInfo.h"
 #include "tools/story/SceneCheck.h"
 
 namespace {
@@ -19,7 +21,6 @@ namespace {
 using Problems = std::vector<std::string>;
 using Scenes = std::map<int, const InvestigationSceneSettings*>;
 
-constexpr std::array kPlannedScenes = {12, 8, 15, 8, 8, 14};
 constexpr int kSceneNumbers = 100;
 
 template <class T>
@@ -106,15 +107,66 @@ void CheckCosts(const InvestigationBookSettings& book, const Scenes& scenes, Pro
     problems.push_back(fmt::format("the points cost {} stars, but there are {} levels", stars, book.m_levelsCount));
 }
 
+/// The first steps of the tutorial count on how the story begins: the first scene is free, and the second one opens
+/// with a single task that costs the star of the first level.
+void CheckOpeningScenes(const Scenes& scenes, Problems& problems) {
+    for (const auto& [id, talk] : {std::pair{0, "scene_00_dialog_01"}, std::pair{1, "scene_01_dialog_01"}}) {
+        const InvestigationSceneSettings* const scene = scenes.contains(id) ? scenes.at(id) : nullptr;
+        const PersonsDialogInfo* const opening = scene ? scene->m_dialogInfoOnStartScene.Get() : nullptr;
+        if (!opening || opening->GetObject().Name() != talk) {
+            problems.push_back(fmt::format("scene {} does not open with \"{}\"", id, talk));
+        }
+    }
+    if (scenes.contains(0)) {
+        const auto points = PointsOf(*scenes.at(0));
+        if (std::ranges::any_of(points, [](const ActionPoint* point) { return point->m_needStepsToComplete > 0; })) {
+            problems.push_back("scene 0 costs stars");
+        }
+    }
+    if (!scenes.contains(1)) return;
+    const std::vector<ActionPoint*> points = PointsOf(*scenes.at(1));
+    const std::vector<IntPair> links = InvestigationSceneSettings::ReadLinks(points);
+    std::vector<const ActionPoint*> roots;
+    for (const ActionPoint* point : points) {
+        if (PointGraph::ParentsOf(links, point->m_uid).empty()) roots.push_back(point);
+    }
+    if (roots.size() != 1 || roots.front()->m_needStepsToComplete != 1) {
+        problems.push_back("scene 1 does not begin with one task that costs 1 star");
+    }
+}
+
+/// What loading logs as broken or missing (a location, a picture, a template) is one of the problems, not a log line.
+class LoadErrors {
+public:
+    explicit LoadErrors(Problems& problems)
+        : m_outer(engine::SetLogSink([this, &problems](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Error) {
+                  problems.emplace_back(line);
+              } else if (m_outer) {
+                  m_outer(level, line);
+              }
+          })) {}
+    LoadErrors(const LoadErrors&) = delete;
+    LoadErrors& operator=(const LoadErrors&) = delete;
+    ~LoadErrors() { engine::SetLogSink(std::move(m_outer)); }
+
+private:
+    engine::LogSink m_outer;
+};
+
 }  // namespace
 
 std::vector<std::string> CheckInvestigation(int investigationId) {
+    Problems problems;
+    const LoadErrors loadErrors(problems);
     const auto* const book = LoadSettings<InvestigationBookSettings>(
         fmt::format("Prefabs/investigations/investigation_book_{:02}", investigationId));
-    if (!book) return {"there is no book"};
+    if (!book) {
+        problems.push_back("there is no book");
+        return problems;
+    }
 
     const GameTextManager texts;
-    Problems problems;
     const Scenes scenes = LoadScenes(investigationId, problems);
     for (const auto& [id, scene] : scenes) {
         for (const std::string& problem : CheckScene(*scene, texts)) {
@@ -122,9 +174,15 @@ std::vector<std::string> CheckInvestigation(int investigationId) {
         }
     }
     CheckChapters(*book, scenes, problems);
+    if (investigationId == 1) CheckOpeningScenes(scenes, problems);
     if (!scenes.empty()) CheckBookPage(investigationId, *book, texts, problems);
 
-    const bool isPlanned = investigationId >= 1 && investigationId <= std::ssize(kPlannedScenes);
-    if (isPlanned && std::ssize(scenes) >= kPlannedScenes[investigationId - 1]) CheckCosts(*book, scenes, problems);
+    if (book->m_scenesCount <= 0) {
+        problems.push_back("the book does not give the number of scenes");
+    } else if (std::ssize(scenes) > book->m_scenesCount) {
+        problems.push_back(fmt::format("there are more than {} scenes", book->m_scenesCount));
+    } else if (std::ssize(scenes) == book->m_scenesCount) {
+        CheckCosts(*book, scenes, problems);
+    }
     return problems;
 }

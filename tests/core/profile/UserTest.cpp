@@ -179,6 +179,8 @@ TEST_F(UserTest, ActionPointsAreRememberedUntilTheSceneChanges) {
     user.ActionPointWasCompleted(12, "door|shut", "lamp|on");
     user.ActionPointWasCompleted(15, "odd", "door|open");
     EXPECT_EQ(user.GetFlag("back_anim"), "lamp|on_odd_door|open");
+    user.ActionPointWasCompleted(16, "lamp|off_door|shut", "");
+    EXPECT_EQ(user.GetFlag("back_anim"), "odd_lamp|off_door|shut");
     EXPECT_TRUE(user.IsActionPointCompleted(15));
     EXPECT_FALSE(user.IsActionPointCompleted(1));
 
@@ -186,7 +188,7 @@ TEST_F(UserTest, ActionPointsAreRememberedUntilTheSceneChanges) {
     user.EnableNextScene(false);
     EXPECT_EQ(user.GetActiveSceneId(), scene + 1);
     EXPECT_EQ(user.GetFlag("back_anim") + user.GetFlag("completed_ap"), "");
-    EXPECT_EQ(user.GetFlag("completed_ap_count"), "2");
+    EXPECT_EQ(user.GetFlag("completed_ap_count"), "3");
 
     user.EnableNextInvestigation();
     EXPECT_EQ(user.GetActiveInvestigationId(), 2);

@@ -54,6 +54,13 @@ TEST_F(SmallDialogsTest, TheStarsDialogGivesThePlayButtonBackWhicheverWayItIsLef
     EXPECT_TRUE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG));
 }
 
+TEST_F(SmallDialogsTest, InPersianTheWayToAStarReadsFromTheRight) {
+    Start({.flags = {{"force_lang", "_fa"}}});
+    Open(&GameApp::CreateNotEnoughtStarsDialog);
+    EXPECT_GT(playtest::FindVisible("board/cards")->WorldPosition().x, 0);
+    EXPECT_LT(playtest::FindVisible("board/clue")->WorldPosition().x, 0);
+}
+
 TEST_F(SmallDialogsTest, OnlyAGoodMarkLeadsToTheStorePage) {
     m_driver.Settings().storePageUrl = "https://example.com/game";
     Start();

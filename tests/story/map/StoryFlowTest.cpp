@@ -30,22 +30,27 @@ protected:
         SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/><Chapter textId="115"/>)");
     }
 
-    void SetScene(int id, std::string_view body) {
+    void SetScene(int id, std::string_view body, int investigationId = 1) {
         m_driver.Device().SetResource(
-            ScenePath(1, id) + ".xml",
+            ScenePath(investigationId, id) + ".xml",
             fmt::format(R"(<Object><import file="prefabs/investigations/_scene"/>{}</Object>)", body));
     }
 
-    void SetBook(std::string_view chapters) {
+    void SetBook(std::string_view chapters, int scenesCount = 0) {
         m_driver.Device().SetResource(
             "prefabs/investigations/investigation_book_01.xml",
-            fmt::format("<Object><InvestigationBookSettings>{}</InvestigationBookSettings></Object>", chapters));
+            fmt::format(
+                R"(<Object><InvestigationBookSettings scenesCount="{}">{}</InvestigationBookSettings></Object>)",
+                scenesCount, chapters));
     }
 
     /// In scene 0, after its opening.
     void StartOnQuay(int stars, std::map<std::string, std::string> flags = {}) {
-        flags.insert(
-            {{"active_scene", "0"}, {"scene_presentation", "scene_00_presentation"}, {"scene_dlg", "scene_00opening"}});
+        // Stars are won, so the first levels and their lessons lie behind the player.
+        flags.insert({{"active_scene", "0"},
+                      {"scene_presentation", "scene_00_presentation"},
+                      {"scene_dlg", "scene_00opening"},
+                      {"linear_level_stars_mode", std::to_string(stars + 3)}});
         Start({.attributes = fmt::format(R"(stars="{}")", stars), .flags = flags});
         m_driver.Wait(1.5);
     }
@@ -162,32 +167,65 @@ TEST_P(QuitAtChapterEnd, CostsTheStarsOnceAndPaysOneGift) {
 
 INSTANTIATE_TEST_SUITE_P(StoryFlowTest, QuitAtChapterEnd, testing::Values(0.5, 1.5, 3, 6, 8, 9, 9.5, 10, 10.5, 11, 12));
 
-TEST_F(StoryFlowTest, LastChapterShowsTheClosingCardBeforeItsGift) {
-    SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/>)");
-    Start({.flags = {{"active_scene", "1"}}});
+/// The parameter is the number of scenes that the story gives the case, of which the book holds two.
+class LastChapter : public StoryFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LastChapter, ShowsTheClosingCardBeforeItsGiftOnlyAtTheEndOfTheCase) {
+    SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/>)", GetParam());
+    Start({.flags = {{"active_scene", "1"}, {"linear_level_stars_mode", "3"}}});
     m_driver.Wait(1.5);
     TapPoint(1);
     SkipConversation();
-    EXPECT_TRUE(IsOpen(DialogTypes::END_CHAPTER_DIALOG));
+    EXPECT_EQ(IsOpen(DialogTypes::END_CHAPTER_DIALOG), GetParam() <= 2);
     ASSERT_TRUE(TapUntil([] { return IsOpen(DialogTypes::CHAPTER_GIFT_DIALOG); }));
     EXPECT_TRUE(TapUntil([] { return Profile().GetActiveSceneId() == 2; }));
+    EXPECT_EQ(Profile().GetIntFlag("last_chapter_dlg_id"), GetParam() <= 2 ? 1 : 0);
 }
 
-using Flag = std::pair<std::string, std::string>;
+INSTANTIATE_TEST_SUITE_P(StoryFlowTest, LastChapter, testing::Values(0, 2, 12));
+
+TEST_F(StoryFlowTest, PastTheScenesWrittenSoFarThePlayerWaitsForTheRestOfTheCase) {
+    Start({.flags = {{"active_scene", "4"}}});
+    const auto reload = [this] {
+        App().StartLoadScene("map", true);
+        WaitForBoard();
+    };
+    reload();
+    EXPECT_TRUE(Map().m_comingSoonScene);
+    EXPECT_EQ(Profile().GetActiveInvestigationId(), 1);
+    EXPECT_EQ(Profile().GetActiveSceneId(), 4);
+
+    // The next case is published.
+    SetScene(0, R"(<scene location="office"/><point uid="1" text="115" pos="0 0">115 mira_solden</point>)", 2);
+    Restart();
+    EXPECT_FALSE(Map().m_comingSoonScene);
+    EXPECT_EQ(Profile().GetActiveInvestigationId(), 2);
+    EXPECT_EQ(Profile().GetActiveSceneId(), 0);
+}
+
+struct Flag {
+    std::string name;
+    std::string value;
+    /// A scene number past the end of an investigation is where the next one starts, and so is no fault.
+    bool isReported = true;
+};
 class BadStoryFlag : public StoryFlowTest, public testing::WithParamInterface<Flag> {};
 
-TEST_P(BadStoryFlag, LeavesThePlayerAWayOn) {
-    StartOnQuay(1, {GetParam()});
+TEST_P(BadStoryFlag, IsReportedAndLeavesThePlayerAWayOn) {
+    StartOnQuay(1, {{GetParam().name, GetParam().value}});
     m_driver.Wait(2);
     EXPECT_TRUE(Map().IfButtonPlayOnInitialPos());
     EXPECT_TRUE(Map().m_comingSoonScene || IsTalking() || !Map().GetEnabledOnSceneActionPoints().empty());
+    EXPECT_EQ(Logged("assertion failed"), GetParam().isReported);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryFlowTest, BadStoryFlag,
                          testing::Values(Flag{"active_investigation", "-7"}, Flag{"active_investigation", "99"},
-                                         Flag{"level_win", "77"}, Flag{"active_scene_state", "x;77"},
-                                         Flag{"completed_ap", "1"}, Flag{"completed_ap_count", "-4"},
-                                         Flag{"back_anim", "rope|fly_ghost|show_|_rope"}));
+                                         Flag{"active_scene", "99", false}, Flag{"level_win", "77"},
+                                         Flag{"active_scene_state", "x;77"}, Flag{"completed_ap", "1"},
+                                         Flag{"completed_ap_count", "-4"},
+                                         Flag{"back_anim", "rope|fly_ghost|show_|_rope"}),
+                         [](const auto& info) { return fmt::format("{}_{}", info.index, info.param.name); });
 
 TEST_F(StoryFlowTest, PicturesOfScenesLeftBehindAreFreed) {
     const auto bytesIn = [this](int scene) {

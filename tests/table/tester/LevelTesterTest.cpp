@@ -1,8 +1,10 @@
 #include "core/dialog/Dialog.h"
 #include "engine/base/Time.h"
+#include "engine/resources/Resources.h"
 #include "platform/Storage.h"
 #include "story/map/MapBoard.h"
 #include "table/level/LevelChoice.h"
+#include "table/level/LevelFile.h"
 #include "table/rules/CardRules.h"
 #include "table/tester/LevelTesterInfo.h"
 #include "tests/table/TableTest.h"
@@ -21,11 +23,14 @@ protected:
 
     static LevelTesterInfo& Tester() { return Globals::gLevelTesterInfo; }
 
-    /// Starts the tester from the debug panel, with that many runs of the level, and waits until it has stopped.
+    /// Starts the tester from the debug panel, with that many runs of the level, and waits until it has booked them
+    /// or has stopped by itself. Then Escape stops it, before it goes on to the next level.
     void RunTester(int runs) {
         Tester().m_runsPerLevel = runs;
         PressTestLevel();
-        ASSERT_TRUE(m_driver.WaitUntil([] { return !Tester().m_active; }, 3600)) << Tester().GetInfoString();
+        const auto finished = [] { return Tester().m_testResultsInfo.size() > 1 || !Tester().m_active; };
+        ASSERT_TRUE(m_driver.WaitUntil(finished, 3600)) << Tester().GetInfoString();
+        m_driver.PressKey(platform::Key::Escape);
     }
 
     void PressTestLevel() {
@@ -37,6 +42,20 @@ protected:
 
     std::string LastResult() const {
         return Tester().m_testResultsInfo.empty() ? "" : Tester().m_testResultsInfo.back();
+    }
+
+    /// The last level that is written, of the last investigation with levels, as the tester walks them.
+    static std::pair<int, int> LastLevel() {
+        const auto exists = [](int investigationId, int levelId) {
+            return engine::Resources().HasFile(GetLevelPath(investigationId, levelId) + ".xml");
+        };
+        std::pair<int, int> last{1, 1};
+        for (int investigationId = 1; exists(investigationId, 1); ++investigationId) {
+            int levelId = 1;
+            while (exists(investigationId, levelId + 1)) ++levelId;
+            last = {investigationId, levelId};
+        }
+        return last;
     }
 
     std::string ResultFile() { return m_driver.Device().GetDataFolder().Read("level_test_result.txt").value_or(""); }
@@ -64,18 +83,13 @@ TEST_F(LevelTesterTest, TurnsTheDeckWhileTheOnlyCardLiesOverturned) {
     Tester().m_active = false;
 }
 
-TEST_F(LevelTesterTest, WritesTheDateAndALineForEachLevelAndThenStops) {
+TEST_F(LevelTesterTest, WritesTheDateAndALineForTheLevel) {
     StartLevel({{"card_lock"}}, 2);
     RunTester(3);
     const std::string line = "Level - 1 50 lose - 3 win - 0 cards - 1.0 combos - 0.0";
     EXPECT_THAT(Tester().m_testResultsInfo,
                 ElementsAre(MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"), line));
     EXPECT_EQ(ResultFile(), Tester().m_testResultsInfo[0] + "\n" + line + "\n");
-    // No level follows this one: the table stays on it, at the speed of play, for the player to go on.
-    EXPECT_TRUE(Logged("Level tester: all levels are played"));
-    EXPECT_EQ(engine::Time().Scale(), 1);
-    EXPECT_TRUE(Table().m_activeBoard);
-    EXPECT_EQ(Globals::gLoadLevelByFileOpenDilog, 50);
 }
 
 TEST_F(LevelTesterTest, AKeyAndItsLockAsTheLastTwoCardsAreAWin) {
@@ -89,10 +103,33 @@ TEST_F(LevelTesterTest, OnTheFirstLevelItPlaysEveryLevelOnceWithCheats) {
     RunTester(LevelTesterInfo::m_iterationsCount);
     EXPECT_TRUE(Globals::gGameBoardCheatsEnabled);
     // Every level was won, so none was played twice and none is in the file.
-    EXPECT_EQ(Table().m_boardIdx, 14);
+    EXPECT_EQ(std::pair(Table().m_investigationIdx, Table().m_boardIdx), LastLevel());
     EXPECT_TRUE(Tester().m_testResultsInfo.empty());
+    EXPECT_TRUE(Logged("Level tester: all levels are played"));
+    EXPECT_EQ(engine::Time().Scale(), 1);
     EXPECT_FALSE(Logged("was lost"));
     EXPECT_EQ(Profile().GetLinearLevel(), 5);
+}
+
+TEST_F(LevelTesterTest, ALossInTheWholeGameIsLoggedAndTheNextLevelFollows) {
+    LevelTesterInfo& tester = Tester();
+    tester.m_testWholeGamePassability = true;
+    tester.m_loseCount = 1;
+    Globals::gLoadInvestigationByFileOpenDilog = 1;
+    Globals::gLoadLevelByFileOpenDilog = 5;
+    EXPECT_FALSE(tester.IsNeedRestartBoard());
+    EXPECT_TRUE(Logged("a level of the whole game was lost - 1 5"));
+
+    ASSERT_TRUE(tester.StartNext());
+    EXPECT_EQ(Globals::gLoadLevelByFileOpenDilog, 6);
+    EXPECT_EQ(tester.m_loseCount, 0);
+    EXPECT_TRUE(tester.m_testWholeGamePassability);
+    const auto [lastInvestigation, lastLevel] = LastLevel();
+    Globals::gLoadInvestigationByFileOpenDilog = lastInvestigation;
+    Globals::gLoadLevelByFileOpenDilog = lastLevel;
+    EXPECT_FALSE(tester.StartNext());
+    EXPECT_FALSE(tester.m_active);
+    EXPECT_EQ(Globals::gLoadLevelByFileOpenDilog, lastLevel);
 }
 
 TEST_F(LevelTesterTest, EscapeStopsItAndThePlayerGoesOnByHand) {
