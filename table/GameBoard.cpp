@@ -46,6 +46,8 @@ void GameBoard::SetBoardActive(float /*fadeUnfadeDelay*/, bool /*firstSceneAfter
 void GameBoard::SetBoardUnactive() {
     BaseBoard::SetBoardUnactive();
     m_level.Renew();
+    // Elsewhere it would only leave the game running at its speed.
+    if (Globals::gLevelTesterInfo.m_active) StopLevelTester();
 }
 
 void GameBoard::Init() {
@@ -53,11 +55,19 @@ void GameBoard::Init() {
     if (m_cardsSprites.empty()) m_cardsSprites = App().GetAtlasedImagesFromPrefab("cards_atlased_umages");
     UpdateHudTexts(false);
     m_comboBar->Init(*this);
-    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
+    DrawDebugInfo();
+    InitNeedLucky();
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
     ApplaySiblingToSortingOrder();
+    // The ad asks first whether a lesson is due, before the lesson marks itself seen.
+    StartInterstitialIfNeed();
+    CreateTutorialIfNeed();
     m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
+}
+
+void GameBoard::InitNeedLucky() {
+    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
 }
 
 void GameBoard::ResetBoard() {

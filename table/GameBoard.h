@@ -50,6 +50,14 @@ public:
     void SetBoardUnactive() override;
     void Init() override;
     void ResetBoard();
+
+    // The interstitial ad between levels (GameBoardInterstitial.cpp)
+
+    /// Counts the level and, when an ad is due, shows it after a countdown on the HUD.
+    void StartInterstitialIfNeed();
+    void ShowInterstitialAdMarker(bool smooth);
+    void HideInterstitialAdMarker(bool smooth);
+    void InterstitialAdFinished();
     /// Takes the investigation, or any when `maxInvestigationId` is below 1, and there a level before `maxLevelId`.
     static bool GenerateRandomLevel(int maxInvestigationId, int maxLevelId, int& investigationId, int& boardId);
 
@@ -156,6 +164,8 @@ public:
     /// Turns of the deck in a row that gave no move.
     int m_turnsFromRightCard = 0;
     bool m_needMakeLucky = false;
+    /// Lucky levels bought in the middle of a level count at once.
+    void InitNeedLucky();
     engine::Ref<Card> m_ropeCardInClickQueue;
     float m_timeFromLastRightMove = 0;
 
@@ -169,6 +179,8 @@ public:
     void CheckIfNeedScrollCardsLeft(bool smooth);
     void MoveCardsLayerToPosition(float needPosition, float moveTime, bool smooth, bool onStartLevel);
     void EnableScrollRightBorderFinishImage();
+    /// The borders of a table that has been cleared away fade with it.
+    void HideScrollBorders(float time);
 
     static constexpr int m_scrolBoardBorderShiftX = 200;
     static constexpr float m_showScrollBoardOnStartTime = 3;
@@ -260,6 +272,39 @@ public:
     /// Below the screen, where the win dialog keeps its buttons while it counts.
     engine::Ref<engine::Object> m_windialogHideButtonsDummy;
 
+    // Tutorials and hints (GameBoardTutorials.cpp)
+
+    /// Opens the script that this level teaches, if any, once the cards are down.
+    void CreateTutorialIfNeed();
+    /// The script that the level's lockers or special cards call for, with the index of its locker (-1 for a card).
+    std::string GetNeededTutorialMarker(int& cardLockerIdx) const;
+    /// These kinds are taught when they are first uncovered, not when the level starts.
+    static bool IfLockerTutorNeedOnFirstTimeLockerUpper(std::string_view lockerName);
+    /// The first of that kind that lies uncovered, or else the first; none when there is none.
+    CardLocker* GetLockerToTeach(std::string_view kind) const;
+    /// The deck's open card comes to fit it, so that the chain lesson's one tap frees it.
+    void FitOpenCardToChainedCard(const Card& chained);
+    void CreateUncoveredLockerTutorialIfNeed(const CardLocker& locker);
+    void CreateBlotTutorialIfNeed();
+    void CreateScrollTutorialIfNeed();
+    void CreateJokerTutorialIfNeed();
+    void CreateMissTurnTutorialIfNeed();
+    void CheckIfNeedAdd5CardsTutor();
+    /// The joker button on a joker explains itself instead.
+    void ShowJokerOnJokerMessage();
+    /// The idle hint of the first boards.
+    void UpdateShowPossibleMoves();
+    void ShowPossibleMoves();
+    void TutorialBlinkCombometer();
+    void TutorialBlinkUpperCard();
+    void TutorialBlinkAllCardsOnBoard();
+    /// Generous: up to the button's whole size from its centre. The point is in the world.
+    static bool IsClickPosOnButtonObj(engine::Vec2 point, const engine::Object* buttonObj);
+    bool IsClickMousePosOnAdd5CardsButton(engine::Vec2 point) const;
+    bool IsClickMousePosOnJokerButton(engine::Vec2 point) const;
+    bool IsClickMousePosOnUndoButton(engine::Vec2 point) const;
+    static bool IsClickMousePosOnCard(engine::Vec2 point, const engine::Object* cardObj);
+
     // Winning and losing (GameBoardEnding.cpp)
 
     void CheckIfNeedWinDialog();
@@ -276,6 +321,32 @@ public:
 
     /// The level has ended, or its end is on the way.
     bool m_gameplayFinsihed = false;
+
+    // The debug panel and the level tester (GameBoardDebug.cpp, GameBoardTester.cpp)
+
+    /// Only with the debug switch on.
+    void SwitchDebugButtonsVisible();
+    void UpdateCheatsButtonText();
+    void MakeDebugCheatWin();
+    /// Plays the level on the table over and over; from the very first level, plays every level once.
+    void StartCalcLevelDifficulty();
+    void UpdateLevelTester();
+    /// False when it made no move.
+    bool FindCardForLevelTester();
+    void MakeTesterWinLevelAction();
+    /// How many moves in a row the card opens up, `depth` moves deep, among cards that are not yet `ignored`.
+    static int CalcCardScoreByMoves(const Card& card, const std::vector<Card*>& candidates,
+                                    std::vector<const Card*>& ignored, int depth);
+    /// The cards that lie under it.
+    int CalcCardScoreByDeep(const Card& card) const;
+    static int CalcCardScoreByLocker(const Card& card);
+    /// On a wide board, the heap at the left end is to be cleared first, so that the board scrolls on.
+    int CalcCardScoreByLeftColumnInScrollLevels(const Card& card) const;
+    /// Hides the tester's text unless it runs.
+    void DrawDebugInfo();
+    void UpdateKeyboardInput();
+
+    engine::Ref<engine::Object> m_debugInfo;
 
 private:
     // Building a level and its start
@@ -319,6 +390,8 @@ private:
     void ClickOnRightCardWithLocker(Card& card);
     void MakeSecondRopeCardAction(Card& other);
     void MakeClickOnRopeCardInQueueAction();
+    /// False when the deck cannot turn yet.
+    bool TurnDeckByTap();
     bool IsCardFree(const Card& card, bool prevTurn) const;
     void TurnDeck(bool tellLockers);
     bool CheckMissTurn();
@@ -404,6 +477,9 @@ private:
     /// Every field that the template sets, the layers and the deck included.
     static void DescribeHud(engine::Fields<GameBoard>& fields);
     void InitButtons();
+    /// The boosters change the open card and the pile, and so wait until both have been dealt.
+    bool IsBooster(const engine::Object& button) const;
+    bool IsDealt() const;
     /// Hides the options and the end-turn buttons, and puts the deck at its place for this level.
     void ResetHud();
     void PressEndTurn();
@@ -438,12 +514,37 @@ private:
     engine::Lifetime m_endTurnButtonsLeaving;
     bool m_optionShown = false;
 
+    // Tutorials and hints
+
+    /// Sets the script's flag now; should the screen not be free when it is due, the flag is taken back.
+    void OpenPlayTutorial(std::string_view marker, std::string_view flag, float delay, float inputPause);
+    /// The pile is empty and no move is left, yet cards remain and none are on their way.
+    bool IsAdd5CardsTutorDue();
+
     // Winning and losing
 
     void OpenWinDialog();
+    /// Opens the win dialog with the pile's cards, and clears the HUD for it.
+    void HandOverToWinDialog();
     void EndLevelIfTableIsEmpty();
     /// Whether cards are about to leave the table, or on their way, by a move that is already made.
     bool IsRemovalUnderWay() const;
 
     float m_createWinDialogDelay = 0;
+
+    // The debug panel and the level tester
+
+    void InitDebugButtons();
+    void HideDebugObjects();
+    /// False when it was none of the debug buttons.
+    bool HandleDebugPress(const engine::Object* pressed);
+    void StopLevelTester();
+    void MakeTesterLoseLevelAction();
+    void RestartLevelForTester();
+
+    engine::Ref<engine::Object> m_debugPanel;
+    engine::Ref<engine::Object> m_debugCheatsButton;
+    engine::Ref<engine::Object> m_debugWinButton;
+    engine::Ref<engine::Object> m_debugTestLevelButton;
+    engine::Ref<engine::Object> m_debugLoadLevelButton;
 };

@@ -27,11 +27,13 @@ void GameBoard::InitButtons() {
                  m_buttonSound, m_buttonExit, m_buttonCoins, m_buttonStars, m_buttonJoker, m_buy5CardsButton});
     CommonFunctions::SetBoosterCheckerEnabledDisabledState(m_buttonJoker, false);
     CommonFunctions::SetBoosterCheckerEnabledDisabledState(m_buy5CardsButton, false);
+    InitDebugButtons();
 }
 
 void GameBoard::HandleButtonPress(Object& gameObj) {
     if (m_gameplayFinsihed || App().GetDialogsCount() > 0) return;
     const Object* pressed = &gameObj;
+    if (IsBooster(*pressed) && !IsDealt()) return;
     if (pressed == m_endTurnButton) {
         PressEndTurn();
     } else if (pressed == m_showAdAdditionalCard->m_showAdButton) {
@@ -44,13 +46,27 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
         PressBuy5Cards();
     } else if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
+        SwitchDebugButtonsVisible();
         SetOptionsShown(!m_optionShown);
+    } else if (pressed == m_buttonCoins) {
+        if (App().GetDialog(DialogTypes::STORE_DIALOG)) return;
+        PlaySound(kClickSound);
+        App().CreateStoreDialog(0);
     } else if (pressed == m_buttonExit) {
         // The table may be about to clear itself, and the win must not open over the question whether to leave.
         if (!IsRemovalUnderWay()) App().CreateExitToMapDialog();
-    } else {
+    } else if (!HandleDebugPress(pressed)) {
         HandleSoundMusicPress(gameObj, *m_buttonSound, *m_buttonMusic);
     }
+}
+
+bool GameBoard::IsBooster(const Object& button) const {
+    return &button == m_buttonJoker || &button == m_buttonUndo || &button == m_buy5CardsButton ||
+           &button == m_showAdAdditionalCard->m_showAdButton;
+}
+
+bool GameBoard::IsDealt() const {
+    return m_cardsUnfoldfinished && m_deck->m_deckUnfoldFinished;
 }
 
 void GameBoard::PressEndTurn() {
@@ -61,6 +77,7 @@ void GameBoard::PressEndTurn() {
 }
 
 void GameBoard::PressAdCard() {
+    if (!App().m_advertisingManager->IsRewardedAdReady()) return;
     App().m_advertisingManager->ShowRewardedAd(
         m_level, [this] { AddAdditionalCardAdWasShown(); }, "game_board_add_card");
 }
@@ -73,7 +90,7 @@ void GameBoard::PressUndo() {
 }
 
 void GameBoard::PressJoker() {
-    if (m_deck->m_upperCardName == "joker") return;
+    if (m_deck->m_upperCardName == "joker") return ShowJokerOnJokerMessage();
     const std::string replaced = m_deck->UpperCardNameAndSuit();
     const std::string purchase = fmt::format("{}_{}_{}", Profile().GetBoosterCount("joker"),
                                              CommonFunctions::GetUseJokerCost(m_useJokerIdx), replaced);

@@ -56,6 +56,10 @@ void GameBoard::CheckIfNeedWinDialog() {
 
 void GameBoard::OpenWinDialog() {
     if (!Globals::gInTamagochiMode) CommonFunctions::AFSendProgressionEvent(GetLevelStrNameForStatistic(false));
+    HandOverToWinDialog();
+}
+
+void GameBoard::HandOverToWinDialog() {
     std::vector<engine::Ref<Object>> deckCards;
     for (const DeckCard* card : m_deck->m_deckCards) deckCards.emplace_back(card->GetObject());
     App().CreateWinDialog(m_loadedByFileOpenDialog, deckCards, m_wasDecreasedHeartOnStart);
@@ -115,6 +119,7 @@ void GameBoard::MakeExitToMapActions() {
 
 // The flights outlast the level, since the map comes back while the table is still being cleared.
 void GameBoard::MoveCardsBehindBoardOnLoseLevel(bool hightSpeed) {
+    HideScrollBorders((hightSpeed ? kFastScatter : kSlowScatter).time);
     int turn = 0;
     for (Card* card : m_cards) {
         const Vec2 to = BehindBoard(card->GetObject(), m_cardsLayerScale);

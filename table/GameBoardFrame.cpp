@@ -21,11 +21,14 @@ void GameBoard::Update() {
     UpdateOpenUpperCardsOnStart();
     UpdateDelayedButtonPress();
     UpdateMouseInput();
+    UpdateKeyboardInput();
     CloseOptionsOnClickElsewhere();
     UpdateLockers();
     EndLevelIfTableIsEmpty();
+    UpdateShowPossibleMoves();
     CountDown(m_timeToNotMoveCardsLayerLeft);
     CountDown(m_createWinDialogDelay);
+    UpdateLevelTester();
 }
 
 void GameBoard::LateUpdate() {

@@ -76,7 +76,13 @@ void GameBoard::DescribeHud(engine::Fields<GameBoard>& fields) {
         .Add("buttonSound", &GameBoard::m_buttonSound)
         .Add("buttonMusic", &GameBoard::m_buttonMusic)
         .Add("buttonExit", &GameBoard::m_buttonExit)
-        .Add("appVersionTextLabel", &GameBoard::m_appVersionTextLabel);
+        .Add("appVersionTextLabel", &GameBoard::m_appVersionTextLabel)
+        .Add("debugPanel", &GameBoard::m_debugPanel)
+        .Add("debugCheatsButton", &GameBoard::m_debugCheatsButton)
+        .Add("debugWinButton", &GameBoard::m_debugWinButton)
+        .Add("debugTestLevelButton", &GameBoard::m_debugTestLevelButton)
+        .Add("debugLoadLevelButton", &GameBoard::m_debugLoadLevelButton)
+        .Add("debugInfo", &GameBoard::m_debugInfo);
 }
 
 void GameBoard::InitHudElementsInitialPositions() {
@@ -157,10 +163,12 @@ void GameBoard::HideHudeAfterWinDialog() {
     AttachButtonStarsToDialogLayer();
     // Open, the panel would still hang into the screen.
     SetOptionsShown(false);
+    HideDebugObjects();
     SlideHud(m_comboBar->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     SlideHud(m_additionalTask->GetObject(), kAboveScreen, kMoveTime, kTurn, Ease::InBack);
     Map().MoveHudElement(*m_optionsBack, kAboveScreen, kMoveTime, 2 * kTurn, Ease::InBack);
     HideHudDownPart(2 * kTurn);
+    HideScrollBorders(kMoveTime);
     if (!Globals::gInTamagochiMode) Map().ShowStarsElement(kStarsReturnDelay);
 }
 
@@ -174,6 +182,7 @@ void GameBoard::ShowEndTurnButton() {
         delay += kTurn;
     }
     UpdateBoosterBadges();
+    CheckIfNeedAdd5CardsTutor();
 }
 
 void GameBoard::HideEndTurnButton() {
@@ -208,6 +217,7 @@ void GameBoard::SlideHudForStore(float offset) {
 void GameBoard::HideUnactiveBoardHud(bool smooth) {
     if (!m_optionShown) m_buttonExit->SetActive(false);
     SetOptionsShown(false);
+    HideDebugObjects();
     for (const char* border : {"left_border", "right_border"}) m_afterBackLayer->Find(border)->SetActive(false);
 
     const float time = smooth ? kSlowMoveTime : 0;

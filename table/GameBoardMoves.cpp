@@ -7,6 +7,7 @@
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
 #include "core/util/Assert.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -66,12 +67,18 @@ void GameBoard::UpdateMouseInput() {
     const auto cardsBefore = countCards();
     if (CheckClickOnCard(tap, false)) {
         if (countCards() != cardsBefore) HideShowAdditionalCardPanel();
-    } else if (CheckClickOnDeck(tap) && m_deck->IsCanOpenCardNow()) {
-        HideShowAdditionalCardPanel();
-        m_timeFromLastRightMove = 0;
-        TurnDeck(true);
-        UpdateCardsImageColor();
+    } else if (CheckClickOnDeck(tap)) {
+        TurnDeckByTap();
     }
+}
+
+bool GameBoard::TurnDeckByTap() {
+    if (!m_deck->IsCanOpenCardNow()) return false;
+    HideShowAdditionalCardPanel();
+    m_timeFromLastRightMove = 0;
+    TurnDeck(true);
+    UpdateCardsImageColor();
+    return true;
 }
 
 bool GameBoard::CheckClickOnDeck(Vec2 clickPos) const {
@@ -135,6 +142,8 @@ bool GameBoard::PlayCard(Card& card, bool forceNearNames) {
         if (m_deck->IsTimeFromLastOpenCardLessWhenIgnoreInputTime(kHitWaitAfterDeckTurn)) return false;
         ClickOnRightCardWithLocker(card);
     }
+    CreateJokerTutorialIfNeed();
+    CheckIfNeedAdd5CardsTutor();
     return true;
 }
 
@@ -174,6 +183,7 @@ float GameBoard::ClickOnRightCard(Card& card, float startFlyDelay, bool startLoc
     TryMakeLuckyOnOpenedCardsIfNeed(openedCards);
     SendWasMakedTurnToLockers(false);
     SendWasClickOnRightCardToLockers(&card);
+    TutorialDialog::TellOpen(&TutorialDialog::WasClickOnRightCard);
     return flightTime;
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/app/Globals.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Object.h"
 #include "table/GameBoard.h"
 #include "table/cards/Card.h"
@@ -28,6 +29,8 @@ void SetHeight(Object& object, float height) {
 }
 
 void PlaceBorder(Object& border, float side, float height, bool shown) {
+    engine::CancelTweens(border);
+    if (auto* group = border.Get<engine::CanvasGroup>()) group->SetAlpha(1);
     border.SetActive(shown);
     SetHeight(border, height);
     border.SetLocalPosition({side * (kBorderX + Card::kHalfWidth + border.Size().x / 2), 0});
@@ -63,6 +66,14 @@ void GameBoard::InitLeftAndRightScrollBorders() {
 void GameBoard::EnableScrollRightBorderFinishImage() {
     if (std::exchange(m_scrollBoardScrollFinish, true)) return;
     ShowFinishImage(*m_afterBackLayer->Find("right_border"), true);
+}
+
+void GameBoard::HideScrollBorders(float time) {
+    for (const char* name : {"left_border", "right_border"}) {
+        Object& border = *m_afterBackLayer->Find(name);
+        if (!border.IsActive()) continue;
+        engine::Tween(border).FadeTo(0, time).OnComplete([&border] { border.SetActive(false); });
+    }
 }
 
 bool GameBoard::IsPositionOverRightBorder(float posX, float rightBoarderAddShiftFromDefault) const {

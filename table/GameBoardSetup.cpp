@@ -64,6 +64,8 @@ void GameBoard::CreateGameBoardFromXml() {
 }
 
 void GameBoard::CreateCardsFromInfoList(const std::vector<CardFromXmlInfo>& entries) {
+    // As in a pack, a card that the file names is not dealt a second time.
+    for (const CardFromXmlInfo& entry : entries) std::erase(m_randomCardNames, entry.m_name);
     for (const CardFromXmlInfo& entry : CommonFunctions::SortCardsFromXmlInfo(entries)) {
         engine::Object& object = engine::Instantiate(Card::kTemplate, m_cardsLayer);
         object.SetLocalPosition(entry.m_pos);

@@ -10,6 +10,7 @@
 #include "story/map/MapBoard.h"
 #include "story/map/ScenePaths.h"
 #include "story/scene/ActionPoint.h"
+#include "table/tester/DebugActions.h"
 
 using engine::Object;
 
@@ -44,7 +45,9 @@ void MapBoard::UpdateKeyboardInput() {
 }
 
 void MapBoard::HandleDebugPress(const Object* pressed) {
-    if (pressed == m_resetProgressButton) {
+    if (pressed == m_loadLevelButton) {
+        CommonFunctions::LoadLevelWithFileOpenDialog();
+    } else if (pressed == m_resetProgressButton) {
         ResetProgress();
     } else if (pressed == m_addCoinsAndBoostersButton) {
         Profile().CheatAddCoinsAndBoosters();

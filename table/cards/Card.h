@@ -35,6 +35,8 @@ public:
     void Init(GameBoard* gameBoard);
     void Update() override;
     void LateUpdate() override;
+    /// The rest of a flip must not come after the card, which lingers until the end of the frame.
+    void OnDestroy() override { m_flip.Renew(); }
 
     // What it is
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/profile/Economy.h"
+#include "dialogs/level/StartBoosters.h"
 #include "engine/base/Random.h"
 #include "table/level/LevelChoice.h"
 #include "tests/support/Paths.h"
@@ -52,8 +53,12 @@ TEST_P(MonkeyTest, LeavesEveryCardInOnePlace) {
     constexpr int kChecks = 6;
     constexpr int kMostBouts = 100;
     const int seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
-    Start({.attributes = R"(coins="900000" hearts="40")"});
+    // Past the first levels, whose lessons would hold the table whenever a lost level sends the monkey home.
+    Start({.attributes = R"(coins="900000" hearts="40")", .flags = {{"linear_level_stars_mode", "13"}}});
     static_cast<engine::RandomStream&>(engine::Random()) = engine::RandomStream(seed);
+    // No level file can hold a rocket booster, so every deal gets one, and a joker too.
+    const auto giveStartBoosters = [] { Globals::gBoosterRocketsActive = Globals::gBoosterJokerActive = true; };
+    giveStartBoosters();
     StartFixture(GetParam());
     const int investigation = Table().m_investigationIdx;
     const int level = Table().m_boardIdx;
@@ -63,6 +68,7 @@ TEST_P(MonkeyTest, LeavesEveryCardInOnePlace) {
         ASSERT_LT(bout, kMostBouts);
         Globals::gLoadInvestigationByFileOpenDilog = investigation;
         Globals::gLoadLevelByFileOpenDilog = level;
+        giveStartBoosters();
         playtest::RunMonkey(m_driver, 8, seed * kMostBouts + bout);
         Settle(6);
 

@@ -1,4 +1,6 @@
 #include "core/dialog/Dialog.h"
+#include "core/profile/Economy.h"
+#include "engine/render/Canvas.h"
 #include "table/hud/AdditionalGameboardTask.h"
 #include "tests/table/TableTest.h"
 
@@ -99,10 +101,32 @@ TEST_F(EndingTest, AnUnfinishedTaskLosesAgainAfterAContinueAndWinsOncePaidFor) {
     ASSERT_TRUE(IsLost());
     EXPECT_EQ(Profile().GetIntFlag("lose_sequence"), 2);
 
-    App().GetDialog(DialogTypes::LOSE_DIALOG)->Close(0);
-    Table().ForceCompleteAdditionalTask();
+    Settle();
+    m_driver.Tap("button_continue");
     Settle();
     EXPECT_TRUE(IsWon());
+    EXPECT_EQ(Profile().m_coins, 9000 - Globals::gCompleteAdditionalTaskCost);
+}
+
+TEST_F(EndingTest, AWideTableTakesItsBordersAlongAndTheNextBringsThemBack) {
+    const std::string wide = LevelXml({{"7_clubs"}, {"9_hearts", 1300}}, 1);
+    StartLevelXml(wide);
+    const engine::Object& border = *Table().GetObject().Find("table_back_layer/right_border");
+    ASSERT_TRUE(border.IsActive());
+    EmptyTheDeck();
+    m_driver.Tap("button_end_turn");
+    Settle();
+    m_driver.Tap("button_close");
+    Settle(4);
+    ASSERT_TRUE(IsOpen(DialogTypes::LEVEL_START_DIALOG));
+    EXPECT_FALSE(border.IsActive());
+
+    SetNextLevel(wide);
+    m_driver.Tap("button_play");
+    Settle();
+    WaitForTable();
+    EXPECT_TRUE(border.IsActive());
+    EXPECT_EQ(border.Get<engine::CanvasGroup>()->Alpha(), 1);
 }
 
 }  // namespace

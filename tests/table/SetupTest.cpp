@@ -3,6 +3,7 @@
 #include "dialogs/level/StartBoosters.h"
 #include "story/map/MapBoard.h"
 #include "table/level/LevelChoice.h"
+#include "table/rules/CardRules.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -72,6 +73,18 @@ TEST_F(SetupTest, StungunsShareTheBatteriesAndRopesTieTheirPairs) {
     EXPECT_EQ(high.m_ropePoint.Get(), high.m_ropePointDown.Get());
     EXPECT_TRUE(Table().IsCardAttachedByRopeToOtherCardAndOtherCardNotUpper(low));
     EXPECT_FALSE(Table().IsCardAttachedByRopeToOtherCardAndOtherCardNotUpper(high));
+}
+
+TEST_F(SetupTest, ARandomCardIsNoneOfThoseThatTheLevelNames) {
+    std::string cards;
+    for (const std::string_view rank : Globals::gAvailableCardNames) {
+        for (const std::string_view suit : Globals::gAvailableSuits) {
+            if (rank == "queen" && suit == "hearts") continue;
+            cards += fmt::format(R"(<Object image="{}_{}" center_pos="720 540"/>)", rank, suit);
+        }
+    }
+    StartLevelXml(fmt::format(R"(<Level><Object image="random_card" center_pos="720 540"/>{}</Level>)", cards));
+    EXPECT_TRUE(FindCard("queen_hearts"));
 }
 
 TEST_F(SetupTest, UnknownImagesDoNotStopPlay) {

@@ -80,6 +80,7 @@ void PressKey(Driver& driver, Words& words, Json&) {
     static const std::map<std::string, platform::Key> keys = {
         {"escape", Escape}, {"enter", Enter}, {"backspace", Backspace}, {"delete", Delete},
         {"left", Left},     {"right", Right}, {"home", Home},           {"end", End},
+        {"f9", F9},         {"f12", F12},     {"grave", Grave},         {"`", Grave},
     };
     std::string name = words.Next();
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });

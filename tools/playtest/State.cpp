@@ -73,7 +73,7 @@ nlohmann::ordered_json DescribeTable(const Driver& driver, const GameBoard& tabl
             {"at", pixelOf(card->GetObject().WorldPosition())},
         });
     }
-    return {
+    Json description = {
         {"level", table.m_boardIdx},
         {"accepts_input", AcceptsInput(table)},
         {"open_card", table.m_deck->UpperCardNameAndSuit()},
@@ -81,6 +81,9 @@ nlohmann::ordered_json DescribeTable(const Driver& driver, const GameBoard& tabl
         {"deck_at", pixelOf(DeckPoint(table))},
         {"cards", cards},
     };
+    // While something is on its way, a card may well be out of its place.
+    if (AcceptsInput(table)) description["faults"] = FindTableFaults(table);
+    return description;
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ const char* FaultOfListedCard(const GameBoard& table, const Card& card) {
     if (card.m_attachedLocker && TimesListed<CardLocker>(table.m_cardLockers, card.m_attachedLocker) != 1) {
         return "has a locker that is not listed once";
     }
+    const bool isFaceUp = card.m_opened && !card.m_dummyCard;
+    const engine::Sprite& shown = card.m_image->GetSprite();
+    if (isFaceUp && shown != table.GetCardImageByNameAndSuit(card.m_name, card.m_suit)) return "shows another face";
+    if (!isFaceUp && shown != table.GetCardImageByNameAndSuit("card", card.m_closedImage))
+        return "does not lie face down";
     return nullptr;
 }
 
@@ -89,6 +94,14 @@ std::vector<std::string> FindTableFaults(const GameBoard& table) {
         if (!card || TimesListed(table.m_deck->m_deckCards, card) > 1 || !IsShown(card->GetObject())) {
             faults.emplace_back("a pile card is destroyed, invisible or listed twice");
         }
+    }
+    const DeckCard& openCard = *table.m_deck->m_upperCard;
+    const bool showsOpenCard =
+        openCard.m_image->GetSprite() ==
+        table.GetCardImageByNameAndSuit(table.m_deck->m_upperCardName, table.m_deck->m_upperCardSuit);
+    if (!IsShown(openCard.GetObject()) || !showsOpenCard) {
+        faults.push_back(
+            fmt::format("the deck does not show {}, the card to play on", table.m_deck->UpperCardNameAndSuit()));
     }
     if (table.m_cards.empty()) faults.emplace_back("the table is empty, yet the level goes on");
     return faults;

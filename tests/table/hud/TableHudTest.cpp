@@ -3,6 +3,7 @@
 #include "story/map/MapBoard.h"
 #include "table/hud/AdditionalGameboardTask.h"
 #include "tests/table/TableTest.h"
+#include "tools/playtest/TableSight.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ TEST_F(TableHudTest, AJokerIsPaidForOnceAndItsPriceRises) {
     EXPECT_EQ(OpenCard(), "joker_joker");
     EXPECT_EQ(Profile().m_coins, 7000);
     EXPECT_EQ(Table().m_buttonJoker->FindBelow("cost_back/text_label")->Get<engine::Label>()->Text(), "2 500");
+}
+
+TEST_F(TableHudTest, TheJokerWaitsForTheFirstCardOfTheDeck) {
+    Start({.attributes = R"(coins="9000")", .flags = {{"linear_level_stars_mode", "30"}}});
+    // A long pile takes long to show, and the joker is offered meanwhile.
+    SetNextLevel(LevelXml({{"7_clubs", -200}, {"king_clubs", 200}}, 30));
+    App().SwitchActiveBoardToGameBoard(0);
+    ASSERT_TRUE(m_driver.WaitUntil([] { return Table().m_wasOpenUpperCardsOnStart; }));
+    m_driver.Wait(0.9);
+    for (; !TableDeck().m_deckUnfoldFinished; m_driver.Wait(0.05)) m_driver.Tap(*Table().m_buttonJoker);
+    WaitForTable();
+    EXPECT_THAT(playtest::FindTableFaults(Table()), testing::IsEmpty());
 }
 
 TEST_F(TableHudTest, TheSharedOptionsAnswerOnceAndOfferTheExit) {
