@@ -185,7 +185,8 @@ TEST_P(LastChapter, ShowsTheClosingCardBeforeItsGiftOnlyAtTheEndOfTheCase) {
 INSTANTIATE_TEST_SUITE_P(StoryFlowTest, LastChapter, testing::Values(0, 2, 12));
 
 TEST_F(StoryFlowTest, PastTheScenesWrittenSoFarThePlayerWaitsForTheRestOfTheCase) {
-    Start({.flags = {{"active_scene", "4"}}});
+    // The first case is written to its end, scene 11; the second has no scene yet.
+    Start({.flags = {{"active_scene", "12"}}});
     const auto reload = [this] {
         App().StartLoadScene("map", true);
         WaitForBoard();
@@ -193,7 +194,7 @@ TEST_F(StoryFlowTest, PastTheScenesWrittenSoFarThePlayerWaitsForTheRestOfTheCase
     reload();
     EXPECT_TRUE(Map().m_comingSoonScene);
     EXPECT_EQ(Profile().GetActiveInvestigationId(), 1);
-    EXPECT_EQ(Profile().GetActiveSceneId(), 4);
+    EXPECT_EQ(Profile().GetActiveSceneId(), 12);
 
     // The next case is published.
     SetScene(0, R"(<scene location="office"/><point uid="1" text="115" pos="0 0">115 mira_solden</point>)", 2);
