@@ -196,8 +196,9 @@ void RouletteDialog::StartRotate() {
     PlaySound("roulette");
     const int sector = engine::Random().Int(0, static_cast<int>(m_prizesNames.size()));
     m_lastSector = sector;
-    // Paid now, with the coins and the wait, so that one save holds the whole spin; the wheel only shows it.
-    PayPrize(sector);
+    // Paid when it lands, so that nothing gives the prize away before the wheel stops. Kept meanwhile, with the coins
+    // for the spin, so that a game ended during the spin pays it at the next start.
+    Profile().SetFlag(RoulettePrizes::kTurningSectorFlag, std::to_string(sector));
 
     After(kCatWatchAt, [this] { LevelFlow::TriggerCat(*m_cat, "watch"); });
     TurnWheel(sector);
@@ -239,19 +240,12 @@ void RouletteDialog::FlashLights() {
     }
 }
 
-void RouletteDialog::PayPrize(int sector) {
-    if (!myassert(sector >= 0 && sector < static_cast<int>(m_prizesNames.size()), "no such sector")) sector = 0;
-    User& user = Profile();
-    user.m_timToFreeSpinLeft = RoulettePrizes::kWaitAfterSpin;
-    user.ChangeBoosterCount(m_prizesNames[sector], m_prizesCount[sector]);
-    user.Save(true);
-}
-
 void RouletteDialog::RouletteEndRotate(int sector) {
     PlaySound("roulette_win");
     if (!myassert(sector >= 0 && sector < static_cast<int>(m_prizeIcons.size()), "no such sector")) sector = 0;
     engine::Object* icon = sector < static_cast<int>(m_prizeIcons.size()) ? m_prizeIcons[sector].Get() : nullptr;
-    const auto finish = [this] {
+    const auto finish = [this, sector] {
+        RoulettePrizes::PaySpin(Profile(), sector);
         m_inSpinState = false;
         UpdateSpinButtonText();
         UpdateTimeToFreeSpinText(false, 0);

@@ -38,7 +38,6 @@ private:
     void TurnWheel(int sector);
     void FlashLights();
     void RouletteEndRotate(int sector);
-    void PayPrize(int sector);
 
     engine::Ref<engine::Object> m_closeButton;
     engine::Ref<engine::Object> m_spinButton;
