@@ -36,6 +36,8 @@ constexpr int kFramesBetweenRefreshes = 50;
 
 constexpr float kPanelMoveTime = 0.8f;
 constexpr float kPanelHiddenFactor = 1.3f;
+// While the spin is free the ad panel is away, and the button and its line move down into the middle of the sheet.
+constexpr float kSpinDropWhileFree = 150;
 
 // The spin, from the press: the wheel draws back, runs and slows to a stop a little past the sector, and settles.
 constexpr float kCatWatchAt = 0.5f;
@@ -102,6 +104,8 @@ RouletteDialog::RouletteDialog() : Dialog(DialogTypes::ROULETTE_DIALOG) {
 void RouletteDialog::Init() {
     m_spinCoinsText->SetText(CommonFunctions::SeparateDigits(std::to_string(Globals::gSpinRouletteCost)));
     m_shoadRootInitialPosY = m_showAdRoot->WorldPosition().y;
+    m_spinRestY = m_spinButton->LocalPosition().y;
+    m_timeLeftRestY = m_timeLeftTex->GetObject().LocalPosition().y;
     LevelFlow::RaiseCat(*m_cat, kCatOrder);
 
     BindButtons({m_closeButton, m_spinButton, m_showAdDialogPanel->m_showAdButton});
@@ -148,8 +152,17 @@ void RouletteDialog::UpdateTimeToFreeSpinText(bool oneFrame, double delta) {
         y = map ? kPanelHiddenFactor * map->m_afterBackDownDummy->WorldPosition().y : m_shoadRootInitialPosY;
     }
     engine::CancelTweens(*m_showAdRoot);
-    if (oneFrame) return m_showAdRoot->SetWorldY(y);
+    const float drop = hide ? kSpinDropWhileFree : 0;
+    const std::pair<engine::Object*, float> spinParts[] = {{m_spinButton, m_spinRestY},
+                                                           {&m_timeLeftTex->GetObject(), m_timeLeftRestY}};
+    if (oneFrame) {
+        for (const auto& [part, restY] : spinParts) part->SetLocalY(restY - drop);
+        return m_showAdRoot->SetWorldY(y);
+    }
     Tween(*m_showAdRoot).MoveYTo(y, kPanelMoveTime).Ease(Ease::InOutSine).OwnedBy(*this);
+    for (const auto& [part, restY] : spinParts) {
+        Tween(*part).MoveLocalYTo(restY - drop, kPanelMoveTime).Ease(Ease::InOutSine).OwnedBy(*this);
+    }
 }
 
 void RouletteDialog::Update() {
