@@ -73,7 +73,8 @@ TEST_F(StoreTest, TheFullStoreShowsTheSixBundlesWithTheirRibbons) {
     for (int i = 1; i <= 6; ++i) {
         const std::string panel = "offer_" + std::to_string(i);
         const engine::Rect name = rectOf(store->GetObject().FindBelow(panel + "/name"));
-        EXPECT_FALSE(name.Overlaps(title) || name.Overlaps(coins)) << panel << " is named below the title and the coins";
+        EXPECT_FALSE(name.Overlaps(title) || name.Overlaps(coins))
+            << panel << " is named below the title and the coins";
         EXPECT_TRUE(Shows(*store, panel + "/buy")) << panel;
         EXPECT_EQ(Shows(*store, panel + "/popular"), i == 3) << panel;
         EXPECT_EQ(Shows(*store, panel + "/best_price"), i == 6) << panel;
