@@ -10,6 +10,7 @@ class Audio;
 class Folder;
 class Fonts;
 class Graphics;
+class HttpClient;
 class KeyValueStore;
 
 /// Everything that the game gets from the device it runs on. Frame time and input are handed to the engine by
@@ -24,6 +25,8 @@ public:
     virtual KeyValueStore& GetStore() = 0;
     virtual Folder& GetDataFolder() = 0;
     virtual const Folder& GetResourceFolder() = 0;
+    /// Made at the first call; a game that never asks never opens a connection.
+    virtual HttpClient& GetHttp() = 0;
 
     /// The local wall clock, in milliseconds since 0001-01-01 00:00.
     virtual std::int64_t LocalTimeMs() = 0;

@@ -56,11 +56,18 @@ void GameBoard::Init() {
     UpdateHudTexts(false);
     m_comboBar->Init(*this);
     DrawDebugInfo();
-    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
+    InitNeedLucky();
     UpdateUndoButtonVisible(true);
     CreateGameBoardFromXml();
     ApplaySiblingToSortingOrder();
+    // The ad asks first whether a lesson is due, before the lesson marks itself seen.
+    StartInterstitialIfNeed();
+    CreateTutorialIfNeed();
     m_comboBar->ApplayComboShield(std::exchange(Globals::gBoosterComboShielActive, false));
+}
+
+void GameBoard::InitNeedLucky() {
+    m_needMakeLucky = !Globals::gLevelTesterInfo.m_active && Profile().GetLuckyLevelsCount() > 0;
 }
 
 void GameBoard::ResetBoard() {

@@ -50,6 +50,14 @@ public:
     void SetBoardUnactive() override;
     void Init() override;
     void ResetBoard();
+
+    // The interstitial ad between levels (GameBoardInterstitial.cpp)
+
+    /// Counts the level and, when an ad is due, shows it after a countdown on the HUD.
+    void StartInterstitialIfNeed();
+    void ShowInterstitialAdMarker(bool smooth);
+    void HideInterstitialAdMarker(bool smooth);
+    void InterstitialAdFinished();
     /// Takes the investigation, or any when `maxInvestigationId` is below 1, and there a level before `maxLevelId`.
     static bool GenerateRandomLevel(int maxInvestigationId, int maxLevelId, int& investigationId, int& boardId);
 
@@ -156,6 +164,8 @@ public:
     /// Turns of the deck in a row that gave no move.
     int m_turnsFromRightCard = 0;
     bool m_needMakeLucky = false;
+    /// Lucky levels bought in the middle of a level count at once.
+    void InitNeedLucky();
     engine::Ref<Card> m_ropeCardInClickQueue;
     float m_timeFromLastRightMove = 0;
 
@@ -261,6 +271,39 @@ public:
     engine::Ref<engine::Object> m_interstitialAdMarker;
     /// Below the screen, where the win dialog keeps its buttons while it counts.
     engine::Ref<engine::Object> m_windialogHideButtonsDummy;
+
+    // Tutorials and hints (GameBoardTutorials.cpp)
+
+    /// Opens the script that this level teaches, if any, once the cards are down.
+    void CreateTutorialIfNeed();
+    /// The script that the level's lockers or special cards call for, with the index of its locker (-1 for a card).
+    std::string GetNeededTutorialMarker(int& cardLockerIdx) const;
+    /// These kinds are taught when they are first uncovered, not when the level starts.
+    static bool IfLockerTutorNeedOnFirstTimeLockerUpper(std::string_view lockerName);
+    /// The first of that kind that lies uncovered, or else the first; none when there is none.
+    CardLocker* GetLockerToTeach(std::string_view kind) const;
+    /// The deck's open card comes to fit it, so that the chain lesson's one tap frees it.
+    void FitOpenCardToChainedCard(const Card& chained);
+    void CreateUncoveredLockerTutorialIfNeed(const CardLocker& locker);
+    void CreateBlotTutorialIfNeed();
+    void CreateScrollTutorialIfNeed();
+    void CreateJokerTutorialIfNeed();
+    void CreateMissTurnTutorialIfNeed();
+    void CheckIfNeedAdd5CardsTutor();
+    /// The joker button on a joker explains itself instead.
+    void ShowJokerOnJokerMessage();
+    /// The idle hint of the first boards.
+    void UpdateShowPossibleMoves();
+    void ShowPossibleMoves();
+    void TutorialBlinkCombometer();
+    void TutorialBlinkUpperCard();
+    void TutorialBlinkAllCardsOnBoard();
+    /// Generous: up to the button's whole size from its centre. The point is in the world.
+    static bool IsClickPosOnButtonObj(engine::Vec2 point, const engine::Object* buttonObj);
+    bool IsClickMousePosOnAdd5CardsButton(engine::Vec2 point) const;
+    bool IsClickMousePosOnJokerButton(engine::Vec2 point) const;
+    bool IsClickMousePosOnUndoButton(engine::Vec2 point) const;
+    static bool IsClickMousePosOnCard(engine::Vec2 point, const engine::Object* cardObj);
 
     // Winning and losing (GameBoardEnding.cpp)
 
@@ -470,6 +513,13 @@ private:
     HudPlaces m_hudElementInitialPositions;
     engine::Lifetime m_endTurnButtonsLeaving;
     bool m_optionShown = false;
+
+    // Tutorials and hints
+
+    /// Sets the script's flag now; should the screen not be free when it is due, the flag is taken back.
+    void OpenPlayTutorial(std::string_view marker, std::string_view flag, float delay, float inputPause);
+    /// The pile is empty and no move is left, yet cards remain and none are on their way.
+    bool IsAdd5CardsTutorDue();
 
     // Winning and losing
 

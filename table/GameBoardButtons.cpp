@@ -48,6 +48,10 @@ void GameBoard::HandleButtonPress(Object& gameObj) {
         PlaySound(kClickSound);
         SwitchDebugButtonsVisible();
         SetOptionsShown(!m_optionShown);
+    } else if (pressed == m_buttonCoins) {
+        if (App().GetDialog(DialogTypes::STORE_DIALOG)) return;
+        PlaySound(kClickSound);
+        App().CreateStoreDialog(0);
     } else if (pressed == m_buttonExit) {
         // The table may be about to clear itself, and the win must not open over the question whether to leave.
         if (!IsRemovalUnderWay()) App().CreateExitToMapDialog();
@@ -73,6 +77,7 @@ void GameBoard::PressEndTurn() {
 }
 
 void GameBoard::PressAdCard() {
+    if (!App().m_advertisingManager->IsRewardedAdReady()) return;
     App().m_advertisingManager->ShowRewardedAd(
         m_level, [this] { AddAdditionalCardAdWasShown(); }, "game_board_add_card");
 }
@@ -85,7 +90,7 @@ void GameBoard::PressUndo() {
 }
 
 void GameBoard::PressJoker() {
-    if (m_deck->m_upperCardName == "joker") return;
+    if (m_deck->m_upperCardName == "joker") return ShowJokerOnJokerMessage();
     const std::string replaced = m_deck->UpperCardNameAndSuit();
     const std::string purchase = fmt::format("{}_{}_{}", Profile().GetBoosterCount("joker"),
                                              CommonFunctions::GetUseJokerCost(m_useJokerIdx), replaced);

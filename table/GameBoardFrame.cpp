@@ -25,6 +25,7 @@ void GameBoard::Update() {
     CloseOptionsOnClickElsewhere();
     UpdateLockers();
     EndLevelIfTableIsEmpty();
+    UpdateShowPossibleMoves();
     CountDown(m_timeToNotMoveCardsLayerLeft);
     CountDown(m_createWinDialogDelay);
     UpdateLevelTester();

@@ -182,6 +182,7 @@ void GameBoard::ShowEndTurnButton() {
         delay += kTurn;
     }
     UpdateBoosterBadges();
+    CheckIfNeedAdd5CardsTutor();
 }
 
 void GameBoard::HideEndTurnButton() {

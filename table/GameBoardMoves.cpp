@@ -7,6 +7,7 @@
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
 #include "core/util/Assert.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -141,6 +142,8 @@ bool GameBoard::PlayCard(Card& card, bool forceNearNames) {
         if (m_deck->IsTimeFromLastOpenCardLessWhenIgnoreInputTime(kHitWaitAfterDeckTurn)) return false;
         ClickOnRightCardWithLocker(card);
     }
+    CreateJokerTutorialIfNeed();
+    CheckIfNeedAdd5CardsTutor();
     return true;
 }
 
@@ -180,6 +183,7 @@ float GameBoard::ClickOnRightCard(Card& card, float startFlyDelay, bool startLoc
     TryMakeLuckyOnOpenedCardsIfNeed(openedCards);
     SendWasMakedTurnToLockers(false);
     SendWasClickOnRightCardToLockers(&card);
+    TutorialDialog::TellOpen(&TutorialDialog::WasClickOnRightCard);
     return flightTime;
 }
 

@@ -110,4 +110,5 @@ void GameBoard::ShowWideBoard() {
     MoveCardsLayerToPosition(m_cardsLayerInitialPos.x, m_showScrollBoardOnStartTime, true, true);
     SetIgnoreMouseInputTime(m_showScrollBoardOnStartTime);
     m_timeToNotMoveCardsLayerLeft = m_showScrollBoardOnStartTime;
+    CreateScrollTutorialIfNeed();
 }

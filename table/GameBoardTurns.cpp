@@ -63,6 +63,7 @@ void GameBoard::TurnDeck(bool tellLockers) {
     if (tellLockers) SendWasMakedTurnToLockers(false);
 
     if (CheckMissTurn()) {
+        CreateMissTurnTutorialIfNeed();
         PlaySound("miss_turn");
     } else {
         PlayClickOnRightCardSound();
@@ -200,7 +201,7 @@ std::vector<Card*> GameBoard::OpenUpperCards(bool byAnim, bool openUpperCardsOnS
     }
 
     ForEachStayingLocker(m_cardLockers, [this](CardLocker& locker) {
-        if (IsUpperLocker(locker)) locker.UpperCardLocker();
+        if (IsUpperLocker(locker) && locker.UpperCardLocker()) CreateUncoveredLockerTutorialIfNeed(locker);
     });
     return uncovered;
 }

@@ -5,6 +5,7 @@
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/text/GameTextManager.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/Ui.h"
 #include "online/ads/AdvertisingManager.h"
 #include "online/analytics/AnalyticsRealization.h"
+#include "online/tournament/TournamentController.h"
 #include "platform/Platform.h"
+#include "story/map/MapBoard.h"
 
 ENGINE_COMPONENT(GameApp);
 
@@ -61,17 +64,30 @@ void GameApp::OnCreate() {
 
     m_advertisingManager = std::make_unique<AdvertisingManager>();
     m_user = std::make_unique<User>();
-    m_user->Load();
+    const bool wasSaved = m_user->Load();
     InitLangPostfix();
     m_gameTextManager = std::make_unique<GameTextManager>();
+    m_dailyReward = std::make_unique<::DailyReward>(m_user->GetFlag(kDailyRewardFlag));
     FillPurchasesInfo();
     m_user->MakeActionsAfterLoad();
+    StartTournaments();
     MakeActionsAfterUserWasLoaded();
+    // A newcomer has the first daily prize a little later, once the game has been seen.
+    if (!wasSaved) m_dailyReward->SetTimeToUnlockActivItem();
 
     AnalyticsRealization::CustomEvent("game_started");
     engine::Device().SetTargetFrameRate(kTargetFrameRate);
     engine::Resources().LoadTemplateInBackground("prefabs/dialogs/win_dialog_stars", *this,
                                                  [this](const auto* loaded) { m_cachedWinDialogStars = loaded; });
+}
+
+void GameApp::StartTournaments() {
+    m_tournamentController = GetObject().Get<TournamentController>();
+    if (!m_tournamentController) return;
+    m_tournamentController->Load();
+    m_tournamentController->Init();
+    m_tournamentController->UpdateTournamentsInfo();
+    m_tournamentController->OnFocus(true);
 }
 
 void GameApp::MakeActionsAfterUserWasLoaded() {
@@ -92,7 +108,12 @@ void GameApp::Update() {
     m_advertisingManager->OnUpdate();
     UpdateLoadingScene();
     UpdateSendTutorialEventsToAF();
-    m_user->Update(std::min(engine::Time().UnscaledDelta(), kLongestProfileStep), false);
+    const float profileStep = std::min(engine::Time().UnscaledDelta(), kLongestProfileStep);
+    m_user->Update(profileStep, false);
+    if (m_tournamentController) {
+        m_tournamentController->OnUpdate();
+        m_tournamentController->UpdateTournamentTime(profileStep);
+    }
     engine::Ui().UpdateLayouts();
     if (m_timeToShedulledAddDialog > 0) m_timeToShedulledAddDialog -= engine::Time().Delta();
     SetUpArrivingBoards();
@@ -108,6 +129,7 @@ void GameApp::UpdateSendTutorialEventsToAF() {
 }
 
 void GameApp::OnFocus(bool hasFocus) {
+    if (m_tournamentController) m_tournamentController->OnFocus(hasFocus);
     if (m_advertisingManager) m_advertisingManager->OnFocusChanged(hasFocus);
     if (std::exchange(m_focus, hasFocus) == hasFocus) return;
     if (hasFocus) {
@@ -125,10 +147,12 @@ void GameApp::UpdateCatchUp() {
     if (!m_focus || m_updatesToHandleGetFocus <= 0 || --m_updatesToHandleGetFocus > 0) return;
     const std::chrono::milliseconds away(engine::Device().LocalTimeMs() - Globals::gLostFocusTime);
     PassTimeAway(std::chrono::duration<double>(away).count());
+    if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->CreateNeededDialogOnGetFocus();
 }
 
 void GameApp::PassTimeAway(double seconds) {
     m_user->Update(seconds, true);
+    if (m_tournamentController) m_tournamentController->UpdateTournamentTime(static_cast<float>(seconds));
 }
 
 void GameApp::OnQuit() {

@@ -19,12 +19,15 @@ class Template;
 
 class AdvertisingManager;
 class BaseBoard;
+class BuyHeartsDialog;
+class DailyReward;
 class ChapterGiftDialog;
 class Dialog;
 class EndChapterDialog;
 class ExitToMapDialog;
 class GameBoard;
 class GameTextManager;
+class InterstitialAdRewardDialog;
 class InvestigationBookDialog;
 class LevelStartDialog;
 class LoadingBoard;
@@ -33,8 +36,17 @@ class MapBoard;
 class MoreGamesDialog;
 class NoInternetDialog;
 class NotEnoughtStarsDialog;
+class OfferDialog;
+class OfferInfo;
 class RateDialog;
+class RouletteDialog;
 class SelectLangDialog;
+class StoreDialog;
+class TutorialDialog;
+class EnterNameDialog;
+class TournamentController;
+class TournamentDialog;
+class TournamentInfoDialog;
 class TamagochiCatBoard;
 class User;
 class WinDialog;
@@ -58,6 +70,10 @@ public:
 
     std::unique_ptr<User> m_user;
     std::unique_ptr<AdvertisingManager> m_advertisingManager;
+    std::unique_ptr<::DailyReward> m_dailyReward;
+    ::DailyReward& DailyReward() const { return *m_dailyReward; }
+    /// None when the first scene puts none on the controller's object.
+    engine::Ref<TournamentController> m_tournamentController;
     std::vector<int> m_tutorialStepsToSend;
 
     // Boards (GameAppBoards.cpp)
@@ -119,6 +135,19 @@ public:
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
+    /// The open one, if there is one already.
+    StoreDialog* CreateStoreDialog(float delay);
+    BuyHeartsDialog* CreateBuyHeartsDialog(float delay);
+    /// The dialog keeps the offer alive, even once it has ended.
+    OfferDialog* CreateOfferDialog(const std::shared_ptr<OfferInfo>& offerInfo);
+    RouletteDialog* CreateRouletteDialog();
+    InterstitialAdRewardDialog* CreateInterstitialAdRewardDialog();
+    /// A script for its marker, or with no marker a message box for the text.
+    TutorialDialog* CreateTutorialDialog(std::string_view specialMarker, int textId);
+    /// The name shows on the player's row even before the server has accepted it.
+    TournamentDialog* CreateTournamentDialog(std::string_view forcePlayerName);
+    TournamentInfoDialog* CreateTournamentInfoDialog();
+    EnterNameDialog* CreateEnterNameDialog(bool needCreateTournamentDialog);
 
     // Texts (GameAppTexts.cpp)
 
@@ -144,6 +173,7 @@ public:
     void DisableActiveOffer();
 
 private:
+    void StartTournaments();
     void MakeActionsAfterUserWasLoaded();
     void UpdateSendTutorialEventsToAF();
     void UpdateCatchUp();

@@ -1,15 +1,26 @@
 #include "core/app/GameApp.h"
+#include "core/board/BaseBoard.h"
 #include "core/profile/User.h"
 #include "core/util/Assert.h"
+#include "dialogs/daily/DailyReward.h"
 #include "dialogs/level/ExitToMapDialog.h"
 #include "dialogs/level/LevelStartDialog.h"
 #include "dialogs/level/LoseDialog.h"
 #include "dialogs/level/WinDialog.h"
+#include "dialogs/roulette/RouletteDialog.h"
 #include "dialogs/small/MoreGamesDialog.h"
 #include "dialogs/small/NoInternetDialog.h"
 #include "dialogs/small/NotEnoughtStarsDialog.h"
 #include "dialogs/small/RateDialog.h"
 #include "dialogs/small/SelectLangDialog.h"
+#include "dialogs/store/BuyHeartsDialog.h"
+#include "dialogs/store/OfferDialog.h"
+#include "dialogs/store/StoreDialog.h"
+#include "dialogs/tutorial/TutorialDialog.h"
+#include "online/ads/InterstitialAdRewardDialog.h"
+#include "online/tournament/EnterNameDialog.h"
+#include "online/tournament/TournamentDialog.h"
+#include "online/tournament/TournamentInfoDialog.h"
 #include "story/book/InvestigationBookDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
@@ -32,6 +43,7 @@ LevelStartDialog* GameApp::CreateLevelStartDialog(std::string_view actionPointDr
         InitDialog<LevelStartDialog>(CreateDialog("level_start_dialog", delay), actionPointDrawName);
     // What the win dialog will say about the stars still needed.
     if (m_mapBoard && m_mapBoard->m_activeBoard) m_mapBoard->InitStarsCountForCompleteNAP();
+    if (dialog) dialog->ScheduleBoosterTutorialIfNeed();
     return dialog;
 }
 
@@ -82,4 +94,50 @@ RateDialog* GameApp::CreateRateDialog() {
 
 SelectLangDialog* GameApp::CreateSelectLangDialog() {
     return InitDialog<SelectLangDialog>(CreateDialog("select_lang_dialog"));
+}
+
+StoreDialog* GameApp::CreateStoreDialog(float delay) {
+    m_createStoreDialogSheduled = false;
+    if (auto* open = dynamic_cast<StoreDialog*>(GetDialog(DialogTypes::STORE_DIALOG))) {
+        myassert(false, "the store is open already");
+        return open;
+    }
+    if (BaseBoard* board = GetActiveBoard()) {
+        board->HideHudElementsWhenCreatedStoredialog();
+        board->AttachButtonCoinsToDialogLayer();
+    }
+    return InitDialog<StoreDialog>(CreateDialog("store_dialog", delay));
+}
+
+BuyHeartsDialog* GameApp::CreateBuyHeartsDialog(float delay) {
+    return InitDialog<BuyHeartsDialog>(CreateDialog("buy_hearts_dialog", delay));
+}
+
+OfferDialog* GameApp::CreateOfferDialog(const std::shared_ptr<OfferInfo>& offerInfo) {
+    if (!myassert(offerInfo != nullptr, "no offer to show")) return nullptr;
+    return InitDialog<OfferDialog>(CreateDialog("offer_dialog"), offerInfo);
+}
+
+RouletteDialog* GameApp::CreateRouletteDialog() {
+    return InitDialog<RouletteDialog>(CreateDialog("roulette_dialog"));
+}
+
+InterstitialAdRewardDialog* GameApp::CreateInterstitialAdRewardDialog() {
+    return InitDialog<InterstitialAdRewardDialog>(CreateDialog("interstitial_ad_reward_dialog"));
+}
+
+TutorialDialog* GameApp::CreateTutorialDialog(std::string_view specialMarker, int textId) {
+    return InitDialog<TutorialDialog>(CreateDialog("tutorial_dialog", 0, specialMarker), specialMarker, textId);
+}
+
+TournamentDialog* GameApp::CreateTournamentDialog(std::string_view forcePlayerName) {
+    return InitDialog<TournamentDialog>(CreateDialog("tournament_dialog"), forcePlayerName);
+}
+
+TournamentInfoDialog* GameApp::CreateTournamentInfoDialog() {
+    return InitDialog<TournamentInfoDialog>(CreateDialog("tournament_info_dialog"));
+}
+
+EnterNameDialog* GameApp::CreateEnterNameDialog(bool needCreateTournamentDialog) {
+    return InitDialog<EnterNameDialog>(CreateDialog("enter_name_dialog"), needCreateTournamentDialog);
 }

@@ -30,6 +30,9 @@ inline int& gCameraSize = PerRun(gDefaultGameHeight / 2);
 inline float& gNeedHudScale = PerRun(1.0f);
 inline float& gNeedPersonsScale = PerRun(1.0f);
 
+/// The won level also scored for a tournament, so its star goes on to the tournament icon.
+inline bool& gNeedFlyStarTotournamentIcon = PerRun(false);
+
 inline double& gDeltaTimeFromLastSave = PerRun(1.0);
 inline std::int64_t& gLostFocusTime = PerRun<std::int64_t>();
 

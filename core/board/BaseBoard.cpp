@@ -6,15 +6,18 @@
 #include "core/audio/SoundsManager.h"
 #include "core/profile/User.h"
 #include "core/util/Assert.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Ui.h"
+#include "online/ads/AdvertisingManager.h"
 #include "story/talk/PersonsDialog.h"
 
 namespace {
 
 constexpr float kFaintestPressableAlpha = 0.5f;
+constexpr int kFramesBetweenDailySignChecks = 100;
 
 bool IsFadedOut(const engine::Object& button) {
     const auto* group = button.Get<engine::CanvasGroup>();
@@ -52,6 +55,7 @@ void BaseBoard::SetBoardActive(float /*fadeUnfadeDelay*/, bool /*firstSceneAfter
     engine::Resources().UnloadUnused();
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->StopAllLoopedSounds();
     Profile().m_coinsCredit = 0;
+    UpdateDailyAdRewardMarkerVisible();
     if (m_fpsCounterObj) m_fpsCounterObj->SetActive(Globals::gFpsCounterShouldBeEnabled);
     m_activeBoard = true;
     m_updateCnt = 0;
@@ -59,7 +63,7 @@ void BaseBoard::SetBoardActive(float /*fadeUnfadeDelay*/, bool /*firstSceneAfter
 
 void BaseBoard::Update() {
     if (!m_activeBoard) return;
-    ++m_updateCnt;
+    if (++m_updateCnt % kFramesBetweenDailySignChecks == 0) UpdateDailyAdRewardMarkerVisible();
     UpdateIgnoreInputTime();
     if (m_activePersonsDialog) m_activePersonsDialog->Update();
 }
@@ -99,4 +103,10 @@ void BaseBoard::SetLayersTakeInput(bool takeInput) {
 
 const engine::Template* BaseBoard::GetUniversalWinDialogItem() {
     return engine::Resources().LoadTemplate("Prefabs/investigations/Investigation_01_items/universal_item");
+}
+
+void BaseBoard::UpdateDailyAdRewardMarkerVisible() {
+    if (!m_buttonCoinsHudSign || !App().m_dailyReward) return;
+    const bool adReady = App().m_advertisingManager->IsRewardedAdReady();
+    m_buttonCoinsHudSign->SetActive(App().DailyReward().IsHaveRewardedItemReadyToShow(adReady));
 }

@@ -51,6 +51,8 @@ public:
     virtual void StartPersonsDialog(const PersonsDialogInfo& dialogInfo);
     void BlockRaycastLayers();
     void UnblockRaycastLayers();
+    /// The sign on the coins button that a daily prize can be claimed.
+    void UpdateDailyAdRewardMarkerVisible();
     static const engine::Template* GetUniversalWinDialogItem();
 
     // What a board may answer to

@@ -49,6 +49,7 @@ void ScheduleStoreDialog() {
     App().After(kStoreDelay, [] {
         // Also when an earlier notice has opened the store already: other dialogs stay away while this is set.
         App().m_createStoreDialogSheduled = false;
+        if (!App().GetDialog(DialogTypes::STORE_DIALOG)) App().CreateStoreDialog(0);
     });
 }
 
@@ -62,7 +63,8 @@ void BaseBoard::MoveDialogFadeImageColorTo(float needVal) {
     if (!m_dialogsLayerFadeImageObj) return;
     const float alpha = m_dialogsLayerFadeImageObj->Get<engine::Graphic>()->Alpha();
     const float target = needVal * kDarkAlpha;
-    if (alpha == target) return;
+    // A fade that is on its way elsewhere has to be turned round.
+    if (alpha == target && !m_dialogDarkFadeTween.IsRunning()) return;
 
     m_dialogsLayerFadeImageObj->SetActive(true);
     m_dialogDarkFadeTween.Cancel();

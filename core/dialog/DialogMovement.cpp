@@ -28,23 +28,15 @@ struct TutorialPlace {
 
 /// Each tutorial stands clear of what it points at.
 constexpr auto kTutorialPlaces = std::to_array<TutorialPlace>({
-    {"first_level", -520, -250},
-    {"combo_meter", 0, 250},
-    {"tutor_double_card", 0, -250},
-    {"tutor_chain", 0, 250},
-    {"tutor_surprize_box", 0, -300},
-    {"tutor_add_cards", 0, -250},
-    {"tutor_scroll", 0, -250},
-    {"tutor_safe_suit", 0, -300},
-    {"tutor_stungun", -120, -300},
-    {"tutor_blot", -120, -300},
-    {"tutor_stungun_battery", 0, -300},
-    {"miss_turn", -140, 0},
-    {"joker_tutor", 0, 0},
-    {"joker_booster", -150, 270},
-    {"rocket_booster", -150, 270},
-    {"shield_booster", -150, 270},
-    {"tutor_spyglass", -50, 280},
+    {"first_level", -520, -250},        {"combo_meter", 0, 250},
+    {"tutor_double_card", 0, -250},     {"tutor_chain", 0, 250},
+    {"tutor_surprize_box", 0, -300},    {"tutor_add_cards", 0, -250},
+    {"tutor_scroll", 0, -250},          {"tutor_safe_suit", 0, -300},
+    {"tutor_stungun", -120, -300},      {"tutor_blot", -120, -300},
+    {"tutor_stungun_battery", 0, -300}, {"miss_turn", -520, -250},
+    {"joker_tutor", -520, -250},        {"add_5_cards", -520, -250},
+    {"joker_booster", -150, 180},       {"rocket_booster", -150, 180},
+    {"shield_booster", -150, 180},      {"tutor_spyglass", -50, 280},
     {"tutor_key", -50, -280},
 });
 

@@ -1,9 +1,11 @@
+#include "core/app/GameApp.h"
 #include "core/app/Globals.h"
 #include "core/profile/SaveFormat.h"
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/util/Assert.h"
 #include "core/util/Numbers.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
@@ -69,6 +71,7 @@ void User::FoldOfferIntoFlags() {
     const OfferInfo* offer = Globals::gActiveOffer.get();
     SetFlag(kActiveOffer, offer ? offer->GetSerializedString() : "");
     if (offer) SetFlag("last_offer", offer->m_sku);
+    if (Globals::gGameApp && App().m_dailyReward) SetFlag(kDailyRewardFlag, App().DailyReward().GetSerializationStr());
 }
 
 bool User::Load() {

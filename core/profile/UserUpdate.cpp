@@ -1,9 +1,11 @@
 #include <cmath>
 
+#include "core/app/GameApp.h"
 #include "core/profile/User.h"
 #include "core/store/OfferInfo.h"
 #include "core/util/Assert.h"
 #include "core/util/Numbers.h"
+#include "dialogs/daily/DailyReward.h"
 #include "engine/base/Time.h"
 
 namespace {
@@ -104,4 +106,5 @@ void User::UpdateTimers(double seconds, bool afterLoadOrFocus) {
         Globals::gActiveOffer->Update(seconds, afterLoadOrFocus);
         m_ingameTimeFromLastOffer = 0;
     }
+    if (Globals::gGameApp && App().m_dailyReward) App().DailyReward().Update(seconds);
 }

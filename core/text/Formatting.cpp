@@ -50,10 +50,14 @@ std::string Minutes(int seconds) {
 namespace CommonFunctions {
 
 std::string ConvertTimeToStrForTextLabel(double seconds, bool addMinitsToHours) {
+    return FixForDisplay(ConvertTimeToStrForComposing(seconds, addMinitsToHours));
+}
+
+std::string ConvertTimeToStrForComposing(double seconds, bool addMinitsToHours) {
     if (seconds <= kHour) return ConvertTimeToHeartsToStr(seconds);
     const int whole = WholeSeconds(seconds);
-    if (seconds > kDay) return FixForDisplay(Days(whole) + ' ' + Hours(whole % kDay));
-    return FixForDisplay(addMinitsToHours ? Hours(whole) + ' ' + Minutes(whole % kHour) : Hours(whole));
+    if (seconds > kDay) return Days(whole) + ' ' + Hours(whole % kDay);
+    return addMinitsToHours ? Hours(whole) + ' ' + Minutes(whole % kHour) : Hours(whole);
 }
 
 std::string ConvertTimeToHeartsToStr(double seconds) {

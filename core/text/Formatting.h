@@ -8,6 +8,8 @@ namespace CommonFunctions {
 
 /// "59:30" up to an hour, "5h 07m" or "5h" up to a day, then "2d 5h".
 std::string ConvertTimeToStrForTextLabel(double seconds, bool addMinitsToHours);
+/// The same, as it is written, to be composed with other text and then given to `FixForDisplay`.
+std::string ConvertTimeToStrForComposing(double seconds, bool addMinitsToHours);
 /// "04:30"; the minutes may pass 59.
 std::string ConvertTimeToHeartsToStr(double seconds);
 /// "15m", "1h" or "1h30m".

@@ -11,6 +11,7 @@
 #include "core/util/Assert.h"
 #include "core/util/Buttons.h"
 #include "dialogs/level/LevelFlow.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "engine/templates/Fields.h"
 #include "online/ads/AdOffers.h"
 #include "online/ads/AdvertisingManager.h"
@@ -29,6 +30,8 @@ constexpr float kTipLabelRise = 25;
 constexpr float kTipBoostersDrop = 20;
 constexpr float kDropWithoutAd = 80;
 constexpr float kNoHeartsIgnoreTime = 3;
+constexpr float kMakeWayDelay = 0.5f;
+constexpr float kBuyHeartsDelay = 1.5f;
 constexpr float kAfterAdIgnoreTime = 1;
 constexpr float kLevelStartDelay = 0.7f;
 constexpr float kBoardSwitchDelay = 0.2f;
@@ -108,21 +111,27 @@ void LevelStartDialog::Update() {
 }
 
 void LevelStartDialog::HandleButtonPress(engine::Object& gameObj) {
-    if (&gameObj == m_playButton) return Play();
+    const TutorialGate gate = GetTutorialGate(gameObj);
+    if (gate == TutorialGate::REFUSED) return;
+    const bool tutorialPress = gate == TutorialGate::TUTORIAL_PRESS;
+    if (&gameObj == m_playButton) return Play(tutorialPress);
     if (&gameObj == m_closeButton) return Dismiss();
     if (&gameObj == m_showAdDialogPanel->m_showAdButton) {
+        if (!App().m_advertisingManager->IsRewardedAdReady()) return;
         return App().m_advertisingManager->ShowRewardedAd(
             *this, [this] { AdWasShown(); }, "level_start_dialog");
     }
     for (const Booster& booster : Boosters()) {
-        if (&gameObj == booster.button) return PressBooster(booster);
+        if (&gameObj == booster.button) return PressBooster(booster, tutorialPress);
     }
     myassert(false, "Not a button of the level-start dialog");
 }
 
-void LevelStartDialog::Play() {
-    if (!Profile().IsHaveHearts(true)) {
+void LevelStartDialog::Play(bool tutorialPress) {
+    if (!tutorialPress && !Profile().IsHaveHearts(true)) {
         m_ignoreInputTimeLeft = kNoHeartsIgnoreTime;
+        MakeCloseMovement(Globals::gDialogCloseMovementTime, kMakeWayDelay);
+        App().CreateBuyHeartsDialog(kBuyHeartsDelay);
         return;
     }
     MapBoard& map = *App().m_mapBoard;
@@ -130,6 +139,7 @@ void LevelStartDialog::Play() {
         AnalyticsRealization::CustomEvent(Globals::gInTamagochiMode ? "start_tamagochi_level_from_map"
                                                                     : "start_level_from_map");
     }
+    TutorialDialog::TellOpen(&TutorialDialog::LevelStartDialogWasClickOnPlayButton);
     map.LockScrollBack();
     map.m_noNeedShowPlayAndAPOnCloseDialog = true;
     Close(0);

@@ -33,6 +33,11 @@ public:
     static bool IsBoosterShieldShouldBeLocked();
     void UpdateBoostersCountAfterPurchase();
 
+    // The booster tutorials (LevelStartDialogTutorial.cpp)
+
+    /// On the level that brings a start booster, the dialog shows it off once, for free.
+    void ScheduleBoosterTutorialIfNeed();
+
     engine::Ref<engine::Object> m_playButton;
     engine::Ref<engine::Object> m_boosterJokerButton;
     engine::Ref<engine::Object> m_boosterRocketsButton;
@@ -54,17 +59,21 @@ private:
         engine::Ref<engine::Object>& hint;
     };
 
+    /// What an open tutorial lets the player press here.
+    enum class TutorialGate { NONE, REFUSED, TUTORIAL_PRESS };
+    TutorialGate GetTutorialGate(const engine::Object& pressed) const;
+
     void InitButtons();
     void InitLevelLabel();
     void EnableTipTextIfNeed();
-    void Play();
+    void Play(bool tutorialPress);
     void Dismiss();
 
     /// In the order in which a spend names them.
     std::array<Booster, 3> Boosters();
     void InitBoosterButton(const Booster& booster);
     static void ShowStock(const Booster& booster);
-    void PressBooster(const Booster& booster);
+    void PressBooster(const Booster& booster, bool tutorialPress);
     void Choose(const Booster& booster);
     void Unchoose(const Booster& booster);
     void SetCoinsAside(const Booster& booster, int coins);
@@ -92,5 +101,7 @@ private:
     engine::Ref<engine::Object> m_locketRocketStringInfoObj;
     engine::Ref<engine::Object> m_locketShieldStringInfoObj;
     int m_selectedBoosterCost = 0;
+    /// The booster that a tutorial gave for nothing.
+    engine::Ref<engine::Object> m_freeBoosterButton;
     ShineTimer m_shineTimer;
 };

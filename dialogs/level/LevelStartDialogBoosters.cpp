@@ -12,6 +12,7 @@
 #include "core/util/Numbers.h"
 #include "dialogs/level/LevelStartDialog.h"
 #include "dialogs/level/StartBoosters.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 
@@ -90,10 +91,14 @@ void LevelStartDialog::UpdateBoostersCountAfterPurchase() {
     }
 }
 
-void LevelStartDialog::PressBooster(const Booster& booster) {
+void LevelStartDialog::PressBooster(const Booster& booster, bool tutorialPress) {
     PlaySound("button_click");
+    TutorialDialog::TellOpen(&TutorialDialog::LevelStartDialogWasClickOnBoosterButton);
     if (booster.chosen) {
         Unchoose(booster);
+    } else if (tutorialPress) {
+        booster.chosen = true;
+        m_freeBoosterButton = booster.button;
     } else if (!booster.locked) {
         Choose(booster);
     } else if (!booster.hint) {
@@ -118,7 +123,9 @@ void LevelStartDialog::Choose(const Booster& booster) {
 
 void LevelStartDialog::Unchoose(const Booster& booster) {
     booster.chosen = false;
-    if (std::exchange(booster.fromStock, false)) {
+    if (booster.button == m_freeBoosterButton) {
+        m_freeBoosterButton = nullptr;
+    } else if (std::exchange(booster.fromStock, false)) {
         ShowStock(booster);
     } else {
         SetCoinsAside(booster, -booster.cost);

@@ -131,6 +131,7 @@ void LoseDialog::HandleButtonPress(engine::Object& gameObj) {
     PlaySound("button_click");
     if (&gameObj == m_buy5Button) return m_notCompleteTaskMode ? CompleteTask() : BuyCards();
     if (!myassert(&gameObj == m_showAdDialogPanel->m_showAdButton, "Not a button of the lose dialog")) return;
+    if (!App().m_advertisingManager->IsRewardedAdReady()) return;
     App().m_advertisingManager->ShowRewardedAd(
         *this, [this] { AdWasShown(); }, "lose_dialog");
 }

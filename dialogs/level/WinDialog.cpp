@@ -1,5 +1,7 @@
 #include "dialogs/level/WinDialog.h"
 
+#include "online/tournament/TournamentController.h"
+
 #include "core/app/GameApp.h"
 #include "core/profile/Economy.h"
 #include "core/profile/User.h"
@@ -73,6 +75,8 @@ void WinDialog::Describe(engine::Fields<WinDialog>& fields) {
 
 void WinDialog::Init(const std::vector<engine::Ref<Object>>& deckCards, bool wasDecreasedHeartsOnStart) {
     if (wasDecreasedHeartsOnStart) Profile().ChangeHeartsCount(1);
+    TournamentController* tournaments = App().m_tournamentController.Get();
+    Globals::gNeedFlyStarTotournamentIcon = tournaments && tournaments->AddScores(TournamentType::Daily, 1, false);
     LevelFlow::HushMusic();
 
     m_star->SetActive(false);

@@ -8,6 +8,7 @@
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/System.h"
+#include "platform/shared/CurlHttp.h"
 #include "platform/shared/DiskFolder.h"
 #include "platform/shared/FreeTypeFonts.h"
 #include "platform/shared/SqliteStore.h"
@@ -31,6 +32,10 @@ public:
     KeyValueStore& GetStore() override { return *m_store.get(); }
     Folder& GetDataFolder() override { return m_data; }
     const Folder& GetResourceFolder() override { return m_resources; }
+    HttpClient& GetHttp() override {
+        if (!m_http) m_http = MakeCurlHttpClient();
+        return *m_http;
+    }
 
     std::int64_t LocalTimeMs() override { return SystemLocalTimeMs(); }
     std::string CountryCode() override { return SystemCountryCode(); }
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<Fonts> m_fonts = MakeFonts();
     DiskFolder m_resources{FindResourceFolder()};
     DiskFolder m_data{FindDataFolder()};
+    std::unique_ptr<HttpClient> m_http;
     /// Opening it waits for the disk, while the first scene is loaded.
     std::shared_future<std::unique_ptr<KeyValueStore>> m_store =
         std::async(std::launch::async, OpenSqliteStore, FindDataFolder());

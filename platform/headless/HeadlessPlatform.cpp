@@ -7,6 +7,7 @@
 #include "platform/headless/LayeredResources.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/headless/SilentAudio.h"
+#include "platform/shared/CurlHttp.h"
 #include "platform/shared/DiskFolder.h"
 #include "platform/shared/FreeTypeFonts.h"
 #include "platform/shared/SqliteStore.h"
@@ -18,6 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// About a frame's length, so that a run waiting on the server goes at the pace of a real one.
+constexpr std::chrono::milliseconds kNetworkWaitPerFrame{16};
 constexpr auto kStartTime = std::chrono::local_days(2025y / std::chrono::March / 3) + 10h;
 
 }  // namespace
@@ -73,6 +76,11 @@ Fonts& HeadlessPlatform::GetFonts() {
 
 KeyValueStore& HeadlessPlatform::GetStore() {
     return *m_devices->store;
+}
+
+HttpClient& HeadlessPlatform::GetHttp() {
+    if (!m_http) m_http = MakeCurlHttpClient({.pollWait = kNetworkWaitPerFrame});
+    return *m_http;
 }
 
 Folder& HeadlessPlatform::GetDataFolder() {

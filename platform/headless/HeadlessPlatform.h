@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/Http.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -41,6 +42,10 @@ public:
     int TargetFrameRate() const { return m_targetFrameRate; }
     bool WantsTextInput() const { return m_wantsTextInput; }
     void SetCountryCode(std::string code) { m_countryCode = std::move(code); }
+    /// Whether the game has asked for a connection to a server.
+    bool HttpWasOpened() const { return m_http != nullptr; }
+    /// In place of the real client, which is otherwise made at the first request.
+    void SetHttp(std::unique_ptr<HttpClient> http) { m_http = std::move(http); }
 
     Graphics& GetGraphics() override;
     Audio& GetAudio() override;
@@ -48,6 +53,7 @@ public:
     KeyValueStore& GetStore() override;
     Folder& GetDataFolder() override;
     const Folder& GetResourceFolder() override;
+    HttpClient& GetHttp() override;
     std::int64_t LocalTimeMs() override;
     std::uint64_t RandomSeed() override { return m_seed; }
     std::string CountryCode() override { return m_countryCode; }
@@ -62,6 +68,7 @@ private:
     double m_secondsPassed = 0;
     std::string m_countryCode;
     std::vector<std::string> m_openedUrls;
+    std::unique_ptr<HttpClient> m_http;
     int m_targetFrameRate = 60;
     bool m_wantsTextInput = false;
 };

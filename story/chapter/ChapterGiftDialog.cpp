@@ -1,5 +1,8 @@
 #include "story/chapter/ChapterGiftDialog.h"
 
+#include "online/tournament/Tournament.h"
+#include "online/tournament/TournamentController.h"
+
 #include <array>
 
 #include "core/app/GameApp.h"
@@ -163,5 +166,8 @@ void ChapterGiftDialog::PayOut() {
     App().After(kMusicReturnDelay, [] {
         if (auto* music = MusicManager::Instance()) music->FadeUpMusicVolume(kMusicFadeUpTime);
     });
-    if (m_tournamentPlace < 0) board->ChapterGiftDialogClosed();
+    if (m_tournamentPlace < 0) return board->ChapterGiftDialogClosed();
+    TournamentController* controller = App().m_tournamentController.Get();
+    Tournament* tournament = controller ? controller->GetTournamentByType(TournamentType::Daily) : nullptr;
+    if (myassert(tournament, "The prizes of a tournament that is gone")) controller->RemoveTournament(*tournament);
 }

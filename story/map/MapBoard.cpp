@@ -1,5 +1,7 @@
 #include "story/map/MapBoard.h"
 
+#include "online/tournament/TournamentController.h"
+
 #include "core/app/GameApp.h"
 #include "core/board/LoadingBoard.h"
 #include "core/profile/User.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr float kIgnoreTimeAfterActivation = 1;
 constexpr int kFramesBetweenHudRefreshes = 30;
+constexpr float kAutomaticDialogsDelay = 0.6f;
 /// The background has not settled before.
 constexpr int kFirstFrameToBlur = 3;
 
@@ -69,6 +72,7 @@ void MapBoard::OnCreate() {
     if (App().m_loadingBoard) App().m_loadingBoard->SetBoardUnactive();
     // A star that was in flight went with the last scene.
     Profile().m_flyStarsCount = 0;
+    if (App().m_tournamentController) App().m_tournamentController->WasLoadedScene();
     InitButtons();
     LoadActiveScene();
     m_layersToBlockRaycast.insert(m_layersToBlockRaycast.end(), {m_hudLayer, m_gameBoardHudLayer});
@@ -90,6 +94,9 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     m_collectedStarsInARowCount = 0;
     m_noNeedShowPlayAndAPOnCloseDialog = false;
     App().CreateOfferIfNeed();
+    CreateOfferButtonIfNeed();
+    CreateRoulettButtonIfNeed();
+    CreateTournamentButtonIfNeed();
     m_buttonStars->SetActive(Globals::gStarsGameMode);
     m_buttonPlay->SetActive(Globals::gStarsGameMode);
     SetPlayButtonTextAndWidth(false, false);
@@ -110,7 +117,11 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     ForgetActiveActionPoint();
     UpdateHudTexts(false);
     After(fadeUnfadeDelay, [this] { GlobalFadeUnfadeFinished(); });
-    if (IsSceneOpeningDue()) HideHud(false, true, true, true, true);
+    if (IsSceneOpeningDue()) {
+        HideHud(false, true, true, true, true);
+    } else if (firstSceneAfterLoad) {
+        After(kAutomaticDialogsDelay, [this] { CreateNeededDialogsIfNeed(); });
+    }
 }
 
 void MapBoard::Update() {
@@ -124,6 +135,7 @@ void MapBoard::Update() {
     CloseOptionsOnClickElsewhere();
     UpdateDelayedButtonPress();
     UpdateStory();
+    UpdateOfferIcon();
 }
 
 void MapBoard::LateUpdate() {

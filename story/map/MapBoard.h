@@ -12,10 +12,13 @@ class ScrollView;
 }
 
 class ActionPoint;
+class OfferIconInfo;
+class RouletteIconInfo;
 class InvestigationBookSettings;
 class InvestigationProgressInfo;
 class InvestigationSceneSettings;
 class ScenePresentation;
+class TournamentIconInfo;
 
 namespace Globals {
 
@@ -77,6 +80,8 @@ public:
     void StartScenePresentation(int textId, int timeId, bool fromPersonsDialog, float showDelay);
     void StartPersonsDialog(const PersonsDialogInfo& dialogInfo) override;
     bool CheckIfNeedTransfertToNextScene();
+    /// A new player is shown the way to the first level, and then to the first action point.
+    void CheckIfNeedStartFirstApTutorial(float delay);
     void ResetProgress();
 
     // The end of a chapter (MapBoardChapter.cpp)
@@ -133,6 +138,33 @@ public:
     void StartFlyCoinsFromWinDialogToHud(engine::Object& coinObj, int coinsCount, bool cloneCoinObj,
                                          bool playSoundOnEnd);
     void StartFlyStarToHud(engine::Object& starObj);
+
+    // The optional icons and the dialogs that open by themselves (MapBoardIcons.cpp)
+
+    void CreateRoulettButtonIfNeed();
+    void CreateOfferButtonIfNeed();
+    /// Takes the icon of an offer that has ended away.
+    void UpdateOfferIcon();
+    /// The offer's, then the roulette's, then the ended tournament's; at most one opens.
+    void CreateNeededDialogsIfNeed();
+    bool CreateOfferDialogIfNeed();
+    bool CreateRouletteDialogIfNeed();
+    /// On a calm map, the running offer or a due free spin greets a player who comes back.
+    void CreateNeededDialogOnGetFocus();
+
+    engine::Ref<RouletteIconInfo> m_rouletteIconInfo;
+    engine::Ref<OfferIconInfo> m_offerIconInfo;
+
+    // The tournament icon (MapBoardTournament.cpp)
+
+    void CreateTournamentButtonIfNeed();
+    void InitTournamentIcons();
+    void CheckNeedRemoveTournamentIcons();
+    bool CreateTournamentDialogIfNeed();
+    /// After a won level scored for a tournament, its star goes on to the icon.
+    void FlyStarToTournamentIconIfNeed();
+
+    engine::Ref<TournamentIconInfo> m_tournamentIconInfo;
 
     // Buttons and the options panel (MapBoardButtons.cpp)
 
@@ -208,10 +240,18 @@ private:
     static int GetLinearLevelFromBySceneId(int sceneId, int investigationId);
 
     void InitButtons();
+    void TournamentIconPressed();
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
 
     void StarLanded();
+
+    void UpdateIconsTexts();
+    /// False when the press is on none of the icons, the coins or the hearts.
+    bool HandleIconPress(const engine::Object& pressed);
+    /// Not waiting for its gift.
+    bool IsChapterOpen() const;
+    bool IsFreeSpinDue() const;
 
     void UpdateHeartsTexts();
     void SetSkipButtonShown(bool shown);

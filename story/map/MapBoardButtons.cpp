@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "story/map/MapBoard.h"
+
+#include "online/tournament/TournamentIconInfo.h"
 #include "story/talk/PersonsDialog.h"
 
 using engine::Object;
@@ -29,6 +31,7 @@ void MapBoard::InitButtons() {
 
 void MapBoard::HandleButtonPress(Object& gameObj) {
     const Object* pressed = &gameObj;
+    if (HandleIconPress(gameObj)) return;
     if (pressed == m_buttonOptions) {
         PlaySound(kClickSound);
         ToggleDebugPanel();
@@ -48,6 +51,8 @@ void MapBoard::HandleButtonPress(Object& gameObj) {
         if (m_activePersonsDialog) m_activePersonsDialog->Skip();
     } else if (pressed->IsInside(DebugPanel())) {
         HandleDebugPress(pressed);
+    } else if (m_tournamentIconInfo && pressed == &m_tournamentIconInfo->GetObject()) {
+        TournamentIconPressed();
     } else if (pressed == m_buttonLang) {
         PlaySound(kClickSound);
         App().CreateSelectLangDialog();

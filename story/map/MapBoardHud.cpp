@@ -14,6 +14,7 @@ using engine::Object;
 namespace {
 
 constexpr int kHeartsFullText = 7;
+constexpr float kFirstPointTutorialDelay = 0.1f;
 
 // Offsets from the rest positions.
 constexpr float kAtRest = 0;
@@ -39,6 +40,7 @@ void MapBoard::UpdateHudTexts(bool /*onlyHeartsAndCoins*/) {
     SetButtonText(m_buttonCoins, SeparateDigits(std::to_string(Profile().m_coinsToDraw)));
     SetButtonText(m_buttonStars, SeparateDigits(std::to_string(static_cast<int>(Profile().m_starsToDraw))));
     UpdateHeartsTexts();
+    UpdateIconsTexts();
 }
 
 void MapBoard::UpdateHeartsTexts() {
@@ -70,6 +72,7 @@ void MapBoard::InitHudElementsInitialPositions() {
     m_activeInvestigation->ReatachPersonsToAfterBackLayer();
     InitBackScrollRootSize();
     MoveBackToTheCenteredAPPositions(false);
+    if (!Globals::gInTamagochiMode) CheckIfNeedStartFirstApTutorial(kFirstPointTutorialDelay);
 }
 
 void MapBoard::SetSkipButtonShown(bool shown) {

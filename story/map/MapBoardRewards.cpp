@@ -14,10 +14,13 @@ using engine::Tween;
 
 namespace {
 
+constexpr float kFirstPointTutorialAfterStar = 0.3f;
+
 constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
 constexpr float kCoinFlightTime = 1;
+constexpr float kDialogsAfterStarDelay = 1;
 constexpr float kCoinVanishTime = 0.25f;
 constexpr float kCopiedSparklesLife = 0.1f;
 
@@ -82,9 +85,12 @@ void MapBoard::StartFlyStarToHud(Object& starObj) {
     Tween(starObj).FadeTo(0, kStarFadeTime).Delay(kStarFlightTime);
     Tween(starObj).ScaleTo(0, kStarFlightTime).Ease(Ease::InOutSine).Delay(kStarFlightTime);
     Tween(starObj).Call(kStarLife, [&starObj] { starObj.Destroy(); });
+    FlyStarToTournamentIconIfNeed();
 }
 
 void MapBoard::StarLanded() {
     Profile().m_flyStarsCount = 0;
     SmoothDisableBlurBack();
+    After(kDialogsAfterStarDelay, [this] { CreateNeededDialogsIfNeed(); });
+    CheckIfNeedStartFirstApTutorial(kFirstPointTutorialAfterStar);
 }

@@ -22,6 +22,8 @@ constexpr engine::Vec2 kTitleCardStart{0, -400};
 constexpr float kBlurDelay = 0.5f;
 constexpr float kHudReturnDelay = 0.35f;
 constexpr float kPersonsReturnDelay = 0.7f;
+constexpr float kFirstPointTutorialAfterTalk = 0.5f;
+constexpr float kFirstPointTutorialInputMargin = 0.1f;
 
 std::string TitleCardMark(const InvestigationSceneSettings& scene) {
     return scene.GetObject().Name() + "_presentation";
@@ -140,6 +142,7 @@ void MapBoard::StartPersonsDialog(const PersonsDialogInfo& dialogInfo) {
 void MapBoard::EndConversation() {
     CreateEndChapterDialogOrGiftDialogIfNeed();
     RemovePersonsDialog();
+    CheckIfNeedStartFirstApTutorial(kFirstPointTutorialAfterTalk);
 }
 
 void MapBoard::RemovePersonsDialog() {
@@ -165,4 +168,24 @@ bool MapBoard::CheckIfNeedTransfertToNextScene() {
 void MapBoard::ResetProgress() {
     App().ResetProgress();
     App().StartLoadScene("map", true);
+}
+
+void MapBoard::CheckIfNeedStartFirstApTutorial(float delay) {
+    const User& profile = Profile();
+    if (profile.GetActiveInvestigationId() != 1 || profile.GetActiveSceneId() != 1) return;
+    if (profile.GetIntFlag("level_win") != 0 || IsSceneOpeningDue()) return;
+    std::string_view marker;
+    if (profile.GetLinearLevel() == 1) {
+        marker = "map_first_ap";
+    } else if (Globals::gStarsGameMode && profile.GetLinearLevel() == 2 && profile.m_stars == 1) {
+        marker = "map_first_ap_stars_mode";
+    } else {
+        return;
+    }
+    SetIgnoreMouseInputTime(delay + kFirstPointTutorialInputMargin);
+    After(delay, [this, marker] {
+        // Whatever came up meanwhile has the screen, and will call again when it is done.
+        if (App().GetDialog(DialogTypes::TUTORIAL_DIALOG) || m_activePersonsDialog || !m_activeBoard) return;
+        App().CreateTutorialDialog(marker, -1);
+    });
 }

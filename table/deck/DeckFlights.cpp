@@ -3,6 +3,7 @@
 #include "core/app/GameApp.h"
 #include "core/util/Assert.h"
 #include "core/util/Motion.h"
+#include "dialogs/tutorial/TutorialDialog.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "table/GameBoard.h"
@@ -220,5 +221,6 @@ void Deck::AddJockerToUpperCard(Vec2 fromPos) {
             if (m_upperCardName != "joker") return;
             ChangeUpperCardNameSuitAndImage("joker", "joker");
             m_upperCard->SetTrigger("land");
+            TutorialDialog::TellOpen(&TutorialDialog::JokerWasAdded);
         });
 }

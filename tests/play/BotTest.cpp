@@ -53,7 +53,8 @@ TEST_P(MonkeyTest, LeavesEveryCardInOnePlace) {
     constexpr int kChecks = 6;
     constexpr int kMostBouts = 100;
     const int seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
-    Start({.attributes = R"(coins="900000" hearts="40")"});
+    // Past the first levels, whose lessons would hold the table whenever a lost level sends the monkey home.
+    Start({.attributes = R"(coins="900000" hearts="40")", .flags = {{"linear_level_stars_mode", "13"}}});
     static_cast<engine::RandomStream&>(engine::Random()) = engine::RandomStream(seed);
     // No level file can hold a rocket booster, so every deal gets one, and a joker too.
     const auto giveStartBoosters = [] { Globals::gBoosterRocketsActive = Globals::gBoosterJokerActive = true; };

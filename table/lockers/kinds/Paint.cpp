@@ -48,10 +48,12 @@ void GameBoard::MakePaintCanAction(CardLocker& paintCan) {
     const Object* dropPoint = paintCan.GetObject().Find("root/red/can_main/can/drop_point");
     if (!myassert(dropPoint, "the paint can has no drop point")) return;
     const Vec2 from = m_cardsLayer->ToLocal(dropPoint->WorldPosition());
-    for (Card* target : DrawLockerTargets(kDropsCount)) {
+    const std::vector<Card*> targets = DrawLockerTargets(kDropsCount);
+    for (Card* target : targets) {
         CreateLockerAndAttachToCard(*target, "blot", 1).SetBlotLockerColor(paintCan.m_lockerSpecialParam);
         SplashPaint(from, *target, paintCan.m_lockerSpecialParam);
     }
+    if (!targets.empty()) CreateBlotTutorialIfNeed();
 }
 
 void GameBoard::SplashPaint(Vec2 from, Card& target, std::string_view color) {

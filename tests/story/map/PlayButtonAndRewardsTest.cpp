@@ -8,7 +8,7 @@ namespace {
 class MapPlayTest : public GameTest {
 protected:
     MapPlayTest() {
-        Start({.attributes = R"(coins="100")", .flags = {{"linear_level_stars_mode", "12"}}});
+        Start({.attributes = R"(coins="100" time_from_offer="0")", .flags = {{"linear_level_stars_mode", "12"}}});
         m_driver.Wait(1);
     }
 

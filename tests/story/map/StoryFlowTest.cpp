@@ -46,8 +46,11 @@ protected:
 
     /// In scene 0, after its opening.
     void StartOnQuay(int stars, std::map<std::string, std::string> flags = {}) {
-        flags.insert(
-            {{"active_scene", "0"}, {"scene_presentation", "scene_00_presentation"}, {"scene_dlg", "scene_00opening"}});
+        // Stars are won, so the first levels and their lessons lie behind the player.
+        flags.insert({{"active_scene", "0"},
+                      {"scene_presentation", "scene_00_presentation"},
+                      {"scene_dlg", "scene_00opening"},
+                      {"linear_level_stars_mode", std::to_string(stars + 3)}});
         Start({.attributes = fmt::format(R"(stars="{}")", stars), .flags = flags});
         m_driver.Wait(1.5);
     }
@@ -169,7 +172,7 @@ class LastChapter : public StoryFlowTest, public testing::WithParamInterface<int
 
 TEST_P(LastChapter, ShowsTheClosingCardBeforeItsGiftOnlyAtTheEndOfTheCase) {
     SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/>)", GetParam());
-    Start({.flags = {{"active_scene", "1"}}});
+    Start({.flags = {{"active_scene", "1"}, {"linear_level_stars_mode", "3"}}});
     m_driver.Wait(1.5);
     TapPoint(1);
     SkipConversation();

@@ -1,5 +1,7 @@
 #include <bitset>
 
+#include "dialogs/tutorial/TutorialDialog.h"
+#include "engine/Engine.h"
 #include "table/rules/CardRules.h"
 #include "tests/table/TableTest.h"
 
@@ -48,13 +50,40 @@ TEST_F(FirstLevelsTest, EveryLineOfLevelOneWinsWithOneTurnOfTheDeck) {
     }
 }
 
-TEST_F(FirstLevelsTest, LevelOnePlaysFromTheMapToTheWinDialog) {
+TEST_F(FirstLevelsTest, LevelOneIsTaughtFromTheMapToTheWinDialog) {
     Start();
     for (int press = 0; press < 2; ++press) {
         Settle();
         m_driver.Tap("button_play");
     }
     WaitForTable();
+    const auto lesson = [] { return dynamic_cast<TutorialDialog*>(App().GetDialog(DialogTypes::TUTORIAL_DIALOG)); };
+    const auto phrase = [&lesson] { return lesson() ? lesson()->m_activePhraseId : -1; };
+    const auto tapBeside = [this] { m_driver.Tap(engine::ScreenSize() * engine::Vec2(-0.45f, 0.4f)); };
+    ASSERT_TRUE(m_driver.WaitUntil([&lesson] { return lesson() && !lesson()->m_onShow; }));
+
+    m_driver.Wait(1);
+    tapBeside();
+    EXPECT_EQ(phrase(), 1);
+    // Each phrase is read for a second before a tap moves on.
+    m_driver.Wait(0.8);
+    tapBeside();
+    EXPECT_EQ(phrase(), 1);
+    m_driver.Wait(0.3);
+    tapBeside();
+    EXPECT_EQ(phrase(), 2);
+
+    // Only the eight of clubs may be taken, though the nine would fit as well.
+    Settle(1);
+    const std::size_t cards = Table().m_cards.size();
+    TapCard("9_clubs");
+    Settle(1);
+    EXPECT_EQ(Table().m_cards.size(), cards);
+    TapCard("8_clubs");
+    Settle(1);
+    EXPECT_EQ(Table().m_cards.size(), cards - 1);
+    EXPECT_EQ(phrase(), 3);
+
     const auto takeAll = [this] {
         while (Table().IsBoardHaveRightTurnRightNow()) {
             const std::size_t before = Table().m_cards.size();
@@ -65,10 +94,13 @@ TEST_F(FirstLevelsTest, LevelOnePlaysFromTheMapToTheWinDialog) {
         Settle();
     };
     takeAll();
+    EXPECT_EQ(phrase(), 4);
     TapDeck();
     Settle();
     EXPECT_EQ(OpenCard(), "6_hearts");
+    EXPECT_EQ(phrase(), 5);
     takeAll();
+    EXPECT_EQ(lesson(), nullptr);
     EXPECT_TRUE(m_driver.WaitUntil([] { return App().GetDialog(DialogTypes::WIN_DIALOG); }));
 }
 

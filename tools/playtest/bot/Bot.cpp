@@ -22,7 +22,8 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, AnswerDialog, PlayTable, Listen, SpendStars, LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, FollowTutorial, TakeFreeSpin, CollectAdReward,
+                                  AnswerDialog, PlayTable,      Listen,         SpendStars,   LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;

@@ -70,6 +70,9 @@ bool AnswerDialog(Driver& driver) {
     if (dialog->Type() == DialogTypes::LEVEL_START_DIALOG) {
         WaitForHeart(driver);
         if (dialog) Press(driver, *dialog, "button_play");
+    } else if (dialog->Type() == DialogTypes::TOURNAMENT_DIALOG) {
+        // The standings of a day that has ended are left by the play button, which takes the chest if there is one.
+        if (!Press(driver, *dialog, "button_close")) Press(driver, *dialog, "button_play");
     } else {
         Dismiss(driver, *dialog);
     }

@@ -10,6 +10,13 @@ namespace playtest::bot {
 
 bool SitThroughAd(Driver& driver);
 bool ChooseLanguage(Driver& driver);
+/// Does what the hand points at, taps through the phrases, and plays on where a tutorial lets the table be played.
+bool FollowTutorial(Driver& driver);
+/// Spins the wheel when the spin is free, and then closes it.
+bool TakeFreeSpin(Driver& driver);
+/// Takes the coins that thank the player for an ad between levels.
+bool CollectAdReward(Driver& driver);
+/// Closes what it has no use for, such as the store, an offer or the hearts dialog; plays from the level's start.
 bool AnswerDialog(Driver& driver);
 bool PlayTable(Driver& driver);
 /// Taps through title cards and conversations.
