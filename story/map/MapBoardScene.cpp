@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/ScrollView.h"
+#include "story/book/InvestigationBookSettings.h"
 #include "story/map/MapBoard.h"
 #include "story/map/ScenePaths.h"
 #include "story/scene/ActionPoint.h"
@@ -28,10 +29,18 @@ bool HasActiveScene() {
     return engine::Resources().HasTemplate(ActiveScenePath());
 }
 
-/// Where the scenes written so far end, the player waits for the rest of the case rather than skip it.
 bool HasNextInvestigation() {
     const int next = Profile().GetActiveInvestigationId() + 1;
     return next <= Globals::gInvestigationsCount && engine::Resources().HasTemplate(ScenePath(next, 0));
+}
+
+/// Where the scenes written so far end, the player waits for the rest of the case rather than skip it, even once a
+/// later case is out: a case is over only past the scenes that its book promises. A book that promises none ends
+/// where its scenes do.
+bool IsActiveInvestigationOver() {
+    const InvestigationBookSettings* book =
+        CommonFunctions::GetInvestigationBookSettings(Profile().GetActiveInvestigationId());
+    return !book || Profile().GetActiveSceneId() >= book->m_scenesCount;
 }
 
 /// Whether `corner` is no further out than `marker`, along either axis of `outward`.
@@ -55,8 +64,7 @@ void ReopenLostPoints(InvestigationSceneSettings& scene) {
 
 void MapBoard::LoadActiveScene() {
     if (Globals::gInTamagochiMode) return;
-    // An investigation ends where its scenes do.
-    if (!HasActiveScene() && HasNextInvestigation()) Profile().EnableNextInvestigation();
+    if (!HasActiveScene() && IsActiveInvestigationOver() && HasNextInvestigation()) Profile().EnableNextInvestigation();
     m_comingSoonScene = !HasActiveScene();
     const std::string path = m_comingSoonScene ? std::string(kComingSoonScenePath) : ActiveScenePath();
 

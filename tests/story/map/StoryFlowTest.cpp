@@ -27,8 +27,13 @@ protected:
                  R"(<scene location="tavern"/><point uid="1" text="115" cost="0" pos="0 0">115 mira_solden</point>)");
         SetScene(2,
                  R"(<scene location="office"/><point uid="1" text="115" cost="9" pos="0 0">115 mira_solden</point>)");
-        SetBook(R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/><Chapter textId="115"/>)");
+        SetBook(kChapters);
+        // A next case is out, so that no test here hangs on whether the real one has been written yet.
+        SetScene(0, R"(<scene location="office"/><point uid="1" text="115" pos="0 0">115 mira_solden</point>)", 2);
     }
+
+    static constexpr std::string_view kChapters =
+        R"(<Chapter textId="115" apCount="2"/><Chapter textId="115"/><Chapter textId="115"/>)";
 
     void SetScene(int id, std::string_view body, int investigationId = 1) {
         m_driver.Device().SetResource(
@@ -185,7 +190,9 @@ TEST_P(LastChapter, ShowsTheClosingCardBeforeItsGiftOnlyAtTheEndOfTheCase) {
 INSTANTIATE_TEST_SUITE_P(StoryFlowTest, LastChapter, testing::Values(0, 2, 12));
 
 TEST_F(StoryFlowTest, PastTheScenesWrittenSoFarThePlayerWaitsForTheRestOfTheCase) {
-    Start({.flags = {{"active_scene", "4"}}});
+    // The book promises far more scenes than are written, and the next case is out already.
+    SetBook(kChapters, 40);
+    Start({.flags = {{"active_scene", "30"}}});
     const auto reload = [this] {
         App().StartLoadScene("map", true);
         WaitForBoard();
@@ -193,10 +200,10 @@ TEST_F(StoryFlowTest, PastTheScenesWrittenSoFarThePlayerWaitsForTheRestOfTheCase
     reload();
     EXPECT_TRUE(Map().m_comingSoonScene);
     EXPECT_EQ(Profile().GetActiveInvestigationId(), 1);
-    EXPECT_EQ(Profile().GetActiveSceneId(), 4);
+    EXPECT_EQ(Profile().GetActiveSceneId(), 30);
 
-    // The next case is published.
-    SetScene(0, R"(<scene location="office"/><point uid="1" text="115" pos="0 0">115 mira_solden</point>)", 2);
+    // The case turns out to end here.
+    SetBook(kChapters, 30);
     Restart();
     EXPECT_FALSE(Map().m_comingSoonScene);
     EXPECT_EQ(Profile().GetActiveInvestigationId(), 2);
