@@ -5,6 +5,7 @@
 #include "core/util/Buttons.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
+#include "story/cat/TamagochiCatBoard.h"
 #include "story/map/MapBoard.h"
 #include "table/GameBoard.h"
 #include "table/deck/Deck.h"
@@ -169,7 +170,8 @@ void GameBoard::HideHudeAfterWinDialog() {
     Map().MoveHudElement(*m_optionsBack, kAboveScreen, kMoveTime, 2 * kTurn, Ease::InBack);
     HideHudDownPart(2 * kTurn);
     HideScrollBorders(kMoveTime);
-    if (!Globals::gInTamagochiMode) Map().ShowStarsElement(kStarsReturnDelay);
+    if (Globals::gInTamagochiMode) return App().m_tamagochiCatBoard->ShowCatStarsElement(kStarsReturnDelay);
+    Map().ShowStarsElement(kStarsReturnDelay);
 }
 
 void GameBoard::ShowEndTurnButton() {

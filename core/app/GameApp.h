@@ -36,6 +36,7 @@ class MapBoard;
 class MoreGamesDialog;
 class NoInternetDialog;
 class NotEnoughtStarsDialog;
+class NotEnoughtTamagochiStarsDialog;
 class OfferDialog;
 class OfferInfo;
 class RateDialog;
@@ -133,6 +134,7 @@ public:
     MoreGamesDialog* CreateMoreGamesDialog();
     NoInternetDialog* CreateNoInternetDialog();
     NotEnoughtStarsDialog* CreateNotEnoughtStarsDialog();
+    NotEnoughtTamagochiStarsDialog* CreateNotEnoughtTamagochiStarsDialog();
     RateDialog* CreateRateDialog();
     SelectLangDialog* CreateSelectLangDialog();
     /// The open one, if there is one already.

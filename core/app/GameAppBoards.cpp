@@ -76,5 +76,6 @@ void GameApp::SwitchGameBoardToMapBoard(float fadeFinishedDelay) {
 
 void GameApp::SwitchGameBoardToTamagochiBoard(float fadeFinishedDelay) {
     m_tamagochiCatBoard->SetBoardActive(fadeFinishedDelay, false);
+    m_tamagochiCatBoard->ShowHudAndActionPointsAfterDialog(0);
     LeaveTable(*m_gameBoard);
 }

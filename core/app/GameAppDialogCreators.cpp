@@ -22,6 +22,7 @@
 #include "online/tournament/TournamentDialog.h"
 #include "online/tournament/TournamentInfoDialog.h"
 #include "story/book/InvestigationBookDialog.h"
+#include "story/cat/NotEnoughtTamagochiStarsDialog.h"
 #include "story/chapter/ChapterGiftDialog.h"
 #include "story/chapter/EndChapterDialog.h"
 #include "story/map/MapBoard.h"
@@ -86,6 +87,10 @@ NoInternetDialog* GameApp::CreateNoInternetDialog() {
 
 NotEnoughtStarsDialog* GameApp::CreateNotEnoughtStarsDialog() {
     return InitDialog<NotEnoughtStarsDialog>(CreateDialog("not_enoght_stars_dialog"));
+}
+
+NotEnoughtTamagochiStarsDialog* GameApp::CreateNotEnoughtTamagochiStarsDialog() {
+    return InitDialog<NotEnoughtTamagochiStarsDialog>(CreateDialog("not_enoght_tamagochi_stars_dialog"));
 }
 
 RateDialog* GameApp::CreateRateDialog() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "online/ads/AdOffers.h"
 #include "online/ads/ShowAdInDialogPanel.h"
+#include "story/cat/TamagochiCatBoard.h"
 #include "story/map/MapBoard.h"
 #include "table/GameBoard.h"
 
@@ -150,6 +151,7 @@ void WinDialog::SendStarToHud() {
     MoveToFrontOfDialogs(*m_star);
     After(kStarFlightDelay, [this] {
         CommonFunctions::StopAllParticleSystems(m_star, 0, false);
+        if (Globals::gInTamagochiMode) return App().m_tamagochiCatBoard->StartFlyCatStarToHud(*m_star);
         App().m_mapBoard->StartFlyStarToHud(*m_star);
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/ui/ScrollView.h"
 #include "story/book/InvestigationBookSettings.h"
+#include "story/cat/TamagochiCatBoard.h"
 #include "story/map/InvestigationProgressInfo.h"
 #include "story/scene/InvestigationSceneSettings.h"
 #include "table/level/LevelChoice.h"
@@ -54,6 +55,7 @@ void MapBoard::Describe(engine::Fields<MapBoard>& fields) {
         .Add("buttonSound", &MapBoard::m_buttonSound)
         .Add("buttonMusic", &MapBoard::m_buttonMusic)
         .Add("buttonLang", &MapBoard::m_buttonLang)
+        .Add("buttonTamagochiMode", &MapBoard::m_buttonTamagochiMode)
         .Add("appVersionTextLabel", &MapBoard::m_appVersionTextLabel)
         .Add("backScrollGraphicRaycaster", &MapBoard::m_backScrollGraphicRaycaster)
         .Add("buttonSkipDialog", &MapBoard::m_buttonSkipDialog)
@@ -94,6 +96,7 @@ void MapBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAfterLoad) {
     m_collectedStarsInARowCount = 0;
     m_noNeedShowPlayAndAPOnCloseDialog = false;
     App().CreateOfferIfNeed();
+    m_buttonTamagochiMode->SetActive(CommonFunctions::IsTamagochiModeAvailable());
     CreateOfferButtonIfNeed();
     CreateRoulettButtonIfNeed();
     CreateTournamentButtonIfNeed();

@@ -281,6 +281,7 @@ private:
     engine::Ref<engine::Object> m_buttonSound;
     engine::Ref<engine::Object> m_buttonMusic;
     engine::Ref<engine::Object> m_buttonLang;
+    engine::Ref<engine::Object> m_buttonTamagochiMode;
     engine::Ref<engine::Object> m_appVersionTextLabel;
     engine::Ref<engine::Object> m_buttonSkipDialog;
     engine::Ref<engine::Object> m_investigationProgressObj;

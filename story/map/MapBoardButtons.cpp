@@ -19,14 +19,16 @@ constexpr std::string_view kClickSound = "button_click";
 }  // namespace
 
 void MapBoard::InitButtons() {
-    BindButtons({m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonStars, m_buttonPlay,
-                 m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_buttonSkipDialog});
+    BindButtons({m_buttonOptions, m_buttonSound, m_buttonMusic, m_buttonLang, m_buttonTamagochiMode, m_buttonStars,
+                 m_buttonPlay, m_buttonHearts, m_buttonCoins, m_investigationProgressObj, m_buttonSkipDialog});
     BindButtons({m_loadLevelButton, m_loadSceneButton, m_resetProgressButton, m_addCoinsAndBoostersButton,
                  m_storyModeButton, m_passSceneButton});
     DebugPanel().SetActive(false);
     m_appVersionTextLabel->Get<engine::Label>()->SetText(
         fmt::format("Version {} {}", Game::Settings().version, Globals::gInvestigationsCount));
     for (Object* option : {m_buttonMusic, m_buttonSound, m_buttonLang, m_appVersionTextLabel}) option->SetActive(false);
+    // Shown on activation, and only where the build has the cat's room.
+    m_buttonTamagochiMode->SetActive(false);
 }
 
 void MapBoard::HandleButtonPress(Object& gameObj) {
@@ -51,6 +53,10 @@ void MapBoard::HandleButtonPress(Object& gameObj) {
         if (m_activePersonsDialog) m_activePersonsDialog->Skip();
     } else if (pressed->IsInside(DebugPanel())) {
         HandleDebugPress(pressed);
+    } else if (pressed == m_buttonTamagochiMode) {
+        PlaySound(kClickSound);
+        Globals::gInTamagochiMode = true;
+        App().StartLoadScene("map", true);
     } else if (m_tournamentIconInfo && pressed == &m_tournamentIconInfo->GetObject()) {
         TournamentIconPressed();
     } else if (pressed == m_buttonLang) {

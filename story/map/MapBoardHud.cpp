@@ -120,6 +120,7 @@ void MapBoard::HideUnactiveBoardHud(bool smooth) {
     const BaseBoard* screen = App().GetActiveBoard();
     // The cat's room keeps the hearts and the icons.
     const bool leaving = !screen || screen->GetBoardType() != BoardType::TAMAGOCHI_CAT_BOARD;
+    if (!leaving) m_buttonTamagochiMode->SetActive(false);
     HideHud(smooth, false, leaving, leaving, leaving);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "online/analytics/AnalyticsRealization.h"
 #include "story/map/MapBoard.h"
+#include "story/map/StarFlight.h"
 #include "story/scene/ActionPoint.h"
 #include "story/scene/InvestigationSceneSettings.h"
 #include "story/talk/PersonsDialogInfo.h"
@@ -29,12 +30,6 @@ constexpr float kPressTime = 0.15f;
 constexpr float kIgnoreTimeAfterTap = 1;
 constexpr float kRefusalDelay = 0.25f;
 
-constexpr float kStarSpeed = 1000;
-constexpr float kLongestStarFlight = 0.8f;
-constexpr float kStarCurveAngle = 90;
-constexpr float kStarCurveShare = 0.25f;
-constexpr float kStarVanishTime = 0.4f;
-constexpr float kStarLife = 2.5f;
 constexpr float kPayDelay = 0.1f;
 
 constexpr float kRefreshDelay = 0.1f;
@@ -141,24 +136,12 @@ void MapBoard::OpenNotEnoughStarsDialog() {
 }
 
 float MapBoard::StartFlyStarToActionPoint(Vec2 flyPos) {
-    const Object& original = *m_buttonStars->Find("icon");
-    const Vec2 start = original.WorldPosition();
-    Object& star = original.Clone(m_hudLayer);
-    star.SetWorldPosition(start);
-    // The counter's own star keeps its trail switched off.
-    star.Find("trail")->SetActive(true);
-
-    const float angle = start.x < flyPos.x ? kStarCurveAngle : -kStarCurveAngle;
-    const float time = std::min(glm::distance(start, flyPos) / kStarSpeed, kLongestStarFlight);
-    Tween(star)
-        .MoveAlong(CommonFunctions::BuildFlyCurve(start, flyPos, angle, kStarCurveShare, 2), time)
-        .Ease(Ease::InOutSine)
-        .OnComplete([&star] {
-            CommonFunctions::StopAllParticleSystems(&star, 1, false);
-            Tween(star).ScaleTo(0, kStarVanishTime);
-        });
-    Tween(star).RotateTo(360, time + kStarVanishTime).Ease(Ease::InOutSine);
-    Tween(star).Call(kStarLife, [&star] { star.Destroy(); });
+    Object& icon = *m_buttonStars->Find("icon");
+    // The counter's own star keeps its trail switched off; the copy takes it along.
+    Object& trail = *icon.Find("trail");
+    trail.SetActive(true);
+    const float time = CommonFunctions::FlyStarCopyToPoint(icon, m_hudLayer, flyPos);
+    trail.SetActive(false);
     return time;
 }
 

@@ -57,7 +57,7 @@ PersonSettings* InvestigationSceneSettings::CreatePerson(Persons personType) {
     if (!myassert(person)) return nullptr;
 
     if (Globals::gInTamagochiMode) {
-        engine::Object* const cat = figure.Find("show_hide_root_obj/cat/show_hide_root_obj/cat");
+        engine::Object* const cat = figure.FindBelow("show_hide_root_obj/cat");
         CommonFunctions::SetMeshSortigGroup(cat, "AfterBackLayer", kCatSortingOrder);
     }
     PersonsDialog::InitPersonSettingsAfterInstantiate(&figure);

@@ -40,7 +40,7 @@ TEST_F(BotTest, PrefersTheLongerChain) {
 std::vector<std::string> FixtureLevels() {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "tests/fixtures/levels")) {
-        names.push_back(file.path().stem());
+        if (file.path().extension() == ".xml") names.push_back(file.path().stem());
     }
     std::ranges::sort(names);
     return names;

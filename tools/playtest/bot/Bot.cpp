@@ -22,19 +22,20 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {SitThroughAd, ChooseLanguage, FollowTutorial, TakeFreeSpin, CollectAdReward,
-                                  AnswerDialog, PlayTable,      Listen,         SpendStars,   LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd,    ChooseLanguage, FollowTutorial, TakeFreeSpin,
+                                  CollectAdReward, AnswerDialog,   PlayTable,      Listen,
+                                  SpendStars,      CareForCat,     LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;
 /// Time for some fifty tries.
 constexpr double kLongestLevel = 3600;
 
-/// Changes with every level won and every point completed.
+/// Changes with every level won and every point completed, in the cat's room too.
 auto Milestone() {
     const User& user = Profile();
     return std::tuple(user.GetLinearLevel(), user.GetActiveInvestigationId(), user.GetActiveSceneId(),
-                      user.GetFlag("completed_ap"));
+                      user.GetFlag("completed_ap"), user.m_catStars, user.GetFlag("activ_tamagochi"));
 }
 
 /// Changes with every step that brings the player further. Opening and closing dialogs is no such step.
@@ -80,7 +81,11 @@ void WinLevels(Driver& driver, int count) {
     driver.Frame();
     for (int won = 0; won < count; ++won) {
         const int level = Profile().GetLinearLevel();
-        PlayUntil(driver, [level] { return Profile().GetLinearLevel() > level; });
+        // Levels of the cat's room are earlier ones again, and count by their win alone.
+        PlayUntil(driver, [level] {
+            return Globals::gInTamagochiMode ? App().GetDialog(DialogTypes::WIN_DIALOG) != nullptr
+                                             : Profile().GetLinearLevel() > level;
+        });
         PlayUntil(driver, [] { return !App().GetDialog(DialogTypes::WIN_DIALOG); });
     }
 }

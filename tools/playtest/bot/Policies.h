@@ -24,6 +24,8 @@ bool Listen(Driver& driver);
 /// Pays for the cheapest open point or question, first dragging it into reach if need be.
 bool SpendStars(Driver& driver);
 bool LeaveMap(Driver& driver);
+/// In the cat's room: buys the cheapest item that the cat stars pay for, or else goes to win some.
+bool CareForCat(Driver& driver);
 
 /// Hurries or closes whatever takes a tap anywhere, such as a phrase, a gift or the card that ends a case.
 void TapBesideEverything(Driver& driver);
