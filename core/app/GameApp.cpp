@@ -6,6 +6,7 @@
 #include "core/store/OfferInfo.h"
 #include "core/text/GameTextManager.h"
 #include "dialogs/daily/DailyReward.h"
+#include "dialogs/roulette/RoulettePrizes.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -70,6 +71,7 @@ void GameApp::OnCreate() {
     m_dailyReward = std::make_unique<::DailyReward>(m_user->GetFlag(kDailyRewardFlag));
     FillPurchasesInfo();
     m_user->MakeActionsAfterLoad();
+    RoulettePrizes::PayTurningSpin(*m_user);
     StartTournaments();
     MakeActionsAfterUserWasLoaded();
     // A newcomer has the first daily prize a little later, once the game has been seen.

@@ -36,6 +36,8 @@ constexpr int kFramesBetweenRefreshes = 50;
 
 constexpr float kPanelMoveTime = 0.8f;
 constexpr float kPanelHiddenFactor = 1.3f;
+// While the spin is free the ad panel is away, and the button and its line move down into the middle of the sheet.
+constexpr float kSpinDropWhileFree = 150;
 
 // The spin, from the press: the wheel draws back, runs and slows to a stop a little past the sector, and settles.
 constexpr float kCatWatchAt = 0.5f;
@@ -102,6 +104,8 @@ RouletteDialog::RouletteDialog() : Dialog(DialogTypes::ROULETTE_DIALOG) {
 void RouletteDialog::Init() {
     m_spinCoinsText->SetText(CommonFunctions::SeparateDigits(std::to_string(Globals::gSpinRouletteCost)));
     m_shoadRootInitialPosY = m_showAdRoot->WorldPosition().y;
+    m_spinRestY = m_spinButton->LocalPosition().y;
+    m_timeLeftRestY = m_timeLeftTex->GetObject().LocalPosition().y;
     LevelFlow::RaiseCat(*m_cat, kCatOrder);
 
     BindButtons({m_closeButton, m_spinButton, m_showAdDialogPanel->m_showAdButton});
@@ -148,8 +152,17 @@ void RouletteDialog::UpdateTimeToFreeSpinText(bool oneFrame, double delta) {
         y = map ? kPanelHiddenFactor * map->m_afterBackDownDummy->WorldPosition().y : m_shoadRootInitialPosY;
     }
     engine::CancelTweens(*m_showAdRoot);
-    if (oneFrame) return m_showAdRoot->SetWorldY(y);
+    const float drop = hide ? kSpinDropWhileFree : 0;
+    const std::pair<engine::Object*, float> spinParts[] = {{m_spinButton, m_spinRestY},
+                                                           {&m_timeLeftTex->GetObject(), m_timeLeftRestY}};
+    if (oneFrame) {
+        for (const auto& [part, restY] : spinParts) part->SetLocalY(restY - drop);
+        return m_showAdRoot->SetWorldY(y);
+    }
     Tween(*m_showAdRoot).MoveYTo(y, kPanelMoveTime).Ease(Ease::InOutSine).OwnedBy(*this);
+    for (const auto& [part, restY] : spinParts) {
+        Tween(*part).MoveLocalYTo(restY - drop, kPanelMoveTime).Ease(Ease::InOutSine).OwnedBy(*this);
+    }
 }
 
 void RouletteDialog::Update() {
@@ -196,8 +209,9 @@ void RouletteDialog::StartRotate() {
     PlaySound("roulette");
     const int sector = engine::Random().Int(0, static_cast<int>(m_prizesNames.size()));
     m_lastSector = sector;
-    // Paid now, with the coins and the wait, so that one save holds the whole spin; the wheel only shows it.
-    PayPrize(sector);
+    // Paid when it lands, so that nothing gives the prize away before the wheel stops. Kept meanwhile, with the coins
+    // for the spin, so that a game ended during the spin pays it at the next start.
+    Profile().SetFlag(RoulettePrizes::kTurningSectorFlag, std::to_string(sector));
 
     After(kCatWatchAt, [this] { LevelFlow::TriggerCat(*m_cat, "watch"); });
     TurnWheel(sector);
@@ -239,19 +253,12 @@ void RouletteDialog::FlashLights() {
     }
 }
 
-void RouletteDialog::PayPrize(int sector) {
-    if (!myassert(sector >= 0 && sector < static_cast<int>(m_prizesNames.size()), "no such sector")) sector = 0;
-    User& user = Profile();
-    user.m_timToFreeSpinLeft = RoulettePrizes::kWaitAfterSpin;
-    user.ChangeBoosterCount(m_prizesNames[sector], m_prizesCount[sector]);
-    user.Save(true);
-}
-
 void RouletteDialog::RouletteEndRotate(int sector) {
     PlaySound("roulette_win");
     if (!myassert(sector >= 0 && sector < static_cast<int>(m_prizeIcons.size()), "no such sector")) sector = 0;
     engine::Object* icon = sector < static_cast<int>(m_prizeIcons.size()) ? m_prizeIcons[sector].Get() : nullptr;
-    const auto finish = [this] {
+    const auto finish = [this, sector] {
+        RoulettePrizes::PaySpin(Profile(), sector);
         m_inSpinState = false;
         UpdateSpinButtonText();
         UpdateTimeToFreeSpinText(false, 0);

@@ -38,7 +38,6 @@ private:
     void TurnWheel(int sector);
     void FlashLights();
     void RouletteEndRotate(int sector);
-    void PayPrize(int sector);
 
     engine::Ref<engine::Object> m_closeButton;
     engine::Ref<engine::Object> m_spinButton;
@@ -61,6 +60,8 @@ private:
     std::vector<engine::Ref<engine::Label>> m_prizeCountsText;
     bool m_showAdHided = false;
     float m_shoadRootInitialPosY = 0;
+    float m_spinRestY = 0;
+    float m_timeLeftRestY = 0;
     bool m_inSpinState = false;
     bool m_inChangeSpinTimeState = false;
     int m_lastSector = -1;

@@ -184,7 +184,8 @@ bool TutorialDialog::EnableNextPhrase(bool incrementPhraseId, bool byClick) {
     Object& label = m_infoTextObj->GetObject();
     engine::CancelTweens(label);
     engine::Tween(label).ScaleTo(kPopScale, kPopTime);
-    engine::Tween(label).ScaleTo(1, kPopTime).Delay(2 * kPopTime).OnStart([this, first, text = phrase.m_text] {
+    // The second starts as the first ends: the label dips and comes straight back with the new words.
+    engine::Tween(label).ScaleTo(1, kPopTime).Delay(kPopTime).OnStart([this, first, text = phrase.m_text] {
         m_infoTextObj->SetText(CommonFunctions::BuildTextWithColorTags(text, m_infoTextObj->GetColor()));
         SetBubbleSizeByText(!first);
     });

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "core/app/GameApp.h"
+#include "core/app/Globals.h"
 #include "dialogs/tutorial/TutorialDialog.h"
 #include "dialogs/tutorial/TutorialHand.h"
 #include "engine/Engine.h"
@@ -33,6 +35,8 @@ constexpr float kScreenMargin = 10;
 constexpr float kMoveTime = 0.3f;
 constexpr float kHintDrop = 80;
 constexpr float kHiddenShownWeight = 1000;
+/// Places this far out stand in a corner, and keep their distance from the screen's side on a wider screen.
+constexpr float kCornerX = 520;
 
 /// Some objects have no size of their own, only pictures below them.
 Rect DrawnRect(const Object& object) {
@@ -51,6 +55,12 @@ Rect InLayer(const Object& layer, const Rect& world) {
     const Vec2 a = layer.ToLocal(world.min);
     const Vec2 b = layer.ToLocal(world.max);
     return {glm::min(a, b), glm::max(a, b)};
+}
+
+Vec2 ForThisScreen(Vec2 place) {
+    if (std::abs(place.x) < kCornerX) return place;
+    const float extra = std::max(0.0f, (engine::ScreenSize().x - static_cast<float>(Globals::gDefaultGameWidth)) / 2);
+    return {place.x + std::copysign(extra, place.x), place.y};
 }
 
 float OverlapArea(const Rect& a, const Rect& b) {
@@ -117,10 +127,14 @@ Vec2 TutorialDialog::ChoosePlace() const {
     const Rect screen{-half, half};
 
     // What the phrase shows must not be hidden; the open cards and the table's controls had better not be either.
-    Vec2 best = own;
+    Vec2 best = ForThisScreen(own);
     float leastCost = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index <= kOtherPlaces.size(); ++index) {
-        const Vec2 place = index == 0 ? own : kOtherPlaces[index - 1];
+        const Vec2 wanted = ForThisScreen(index == 0 ? own : kOtherPlaces[index - 1]);
+        // A corner is as far out as the bubble, with Mira's portrait, can go on this screen.
+        const Rect atWanted = BubbleRectAt(wanted);
+        const Vec2 place =
+            wanted + glm::max(Vec2(0), screen.min - atWanted.min) - glm::max(Vec2(0), atWanted.max - screen.max);
         const Rect bubble = BubbleRectAt(place);
         if (!screen.Contains(bubble.min) || !screen.Contains(bubble.max)) continue;
         float cost = 0;

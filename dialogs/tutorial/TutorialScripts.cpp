@@ -42,7 +42,7 @@ constexpr float kPlayEndInset = 30;
 constexpr float kBesidePlayY = -10;
 constexpr Vec2 kBesideRoundButton{-40, 0};
 /// A play button keeps its word readable.
-constexpr Vec2 kBelowPlayWord{40, -35};
+constexpr Vec2 kBelowPlayWord{40, -52};
 
 /// One phrase: its text and whether a tap anywhere moves on.
 struct PhraseText {
@@ -167,13 +167,15 @@ void TutorialDialog::BuildPhrases() {
 }
 
 void TutorialDialog::LiftLockerWithCard(CardLocker* locker) {
-    if (!locker) return;
-    AddObjectToPhraseObjects(&locker->GetObject());
-    if (Card* card = locker->m_attachedCard) AddObjectToPhraseObjects(&card->GetObject());
+    LiftLockersWithCards({locker});
 }
 
 void TutorialDialog::LiftLockersWithCards(const std::vector<CardLocker*>& lockers) {
-    for (CardLocker* locker : lockers) LiftLockerWithCard(locker);
+    // Lifted objects are drawn in the order they are lifted, and a locker lies over its card, as on the table.
+    for (const CardLocker* locker : lockers) AddObjectToPhraseObjects(CardOf(locker));
+    for (CardLocker* locker : lockers) {
+        if (locker) AddObjectToPhraseObjects(&locker->GetObject());
+    }
 }
 
 void TutorialDialog::ShowFreeBadge(Object* button) {
@@ -480,13 +482,17 @@ void TutorialDialog::PointAtLevelStartPlay(float delay) {
 
 void TutorialDialog::UpdateScript() {
     GameBoard* table = Table();
-    if (m_specialMarker != "first_level" || m_activePhraseId != 3 || !table) return;
+    const bool freePlay = m_activePhraseId == 3 || m_activePhraseId == 5;
+    if (m_specialMarker != "first_level" || !freePlay || !table) return;
     // Once the trail has gone cold for a moment, whichever way that came about, the deck is next.
-    m_timeWithoutMove = table->IsBoardHaveRightTurnRightNow() ? 0 : m_timeWithoutMove + engine::Time().Delta();
-    if (m_timeWithoutMove >= kNoMoveAdvanceDelay) {
-        m_timeWithoutMove = 0;
-        EnableNextPhrase(true, false);
-    }
+    const bool deadEnd =
+        !table->IsBoardHaveRightTurnRightNow() && (m_activePhraseId == 3 || table->m_deck->m_deckCards.empty());
+    m_timeWithoutMove = deadEnd ? m_timeWithoutMove + engine::Time().Delta() : 0;
+    if (m_timeWithoutMove < kNoMoveAdvanceDelay) return;
+    m_timeWithoutMove = 0;
+    // A player who turned the whole pile over needs the table's own buttons, to end the level or buy more cards.
+    if (m_activePhraseId == 5) return Finish();
+    EnableNextPhrase(true, false);
 }
 
 void TutorialDialog::BlinkCheck() {

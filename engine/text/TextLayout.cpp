@@ -123,6 +123,9 @@ TextLayout LayOutText(std::u32string_view text, Typeface& typeface, const TextSe
         if (settings.ellipsis && (hidesLines || InkWidth(cells) > room.x)) {
             EndWithEllipsis(cells, lines[i].rightToLeft, room.x, typeface);
         }
+        // What the ellipsis has cut no longer sticks out; a line too tall for the box still does.
+        if (settings.ellipsis && i == 0) layout.overflows = BlockHeight(shown, settings) > room.y;
+        if (settings.ellipsis && InkWidth(cells) > room.x) layout.overflows = true;
         float left = LineLeft(box, InkWidth(cells) * size, settings.align);
         if (lines[i].rightToLeft) left -= HangEndSpacesOnTheLeft(cells) * size;
         PlaceLine(std::move(cells), {left, baseline}, layout);

@@ -240,6 +240,8 @@ void Tournament::GetTournamentFinishedDataComplete(const std::string& reply) {
         InitPlayerData();
         return;
     }
+    // One who was in the standings and is not among the results has no place; he takes nobody else's.
+    if (!TournamentData->_playerData.player_uid.empty()) return ParsePlayersTournamentData(std::move(rows), true);
     ParsePlayersTournamentData(std::move(rows), false);
     ReplaceLastPlayerDataWithYourOwn();
     SortingPlayerData();

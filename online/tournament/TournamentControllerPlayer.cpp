@@ -38,7 +38,7 @@ void TournamentController::RequestUid(const std::string& name, const std::string
 void TournamentController::RegisterUserComplete(const std::string& uid) {
     _waitAnswerAfterRegistration = false;
     // An empty reply names nobody; the next refresh registers again.
-    if (uid.empty() || uid.find_first_of("|\r\n") != uid.npos) {
+    if (!tournament_format::IsUsableUid(uid)) {
         engine::LogWarning("The server gave no usable player id");
         return;
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/Assert.h"
+#include "engine/text/Unicode.h"
 
 namespace {
 
@@ -170,7 +171,13 @@ std::string Write(const TournamentControllerData& data) {
                        {"_wasShownChangeNameDialog", data._wasShownChangeNameDialog},
                        {"internetUserData", PlayerJson(data.internetUserData)},
                        {"_tournamentDatas", std::move(tournaments)}};
-    return json.dump();
+    // Text from the server that is not UTF-8 is saved with stand-ins rather than not at all.
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsUsableUid(std::string_view uid) {
+    if (uid.empty() || uid.size() > kLongestUid || !engine::IsValidUtf8(uid)) return false;
+    return std::ranges::none_of(engine::DecodeUtf8(uid), [](char32_t c) { return engine::IsControl(c) || c == '|'; });
 }
 
 std::optional<TournamentControllerData> ReadControllerData(std::string_view text) {

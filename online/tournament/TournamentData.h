@@ -70,7 +70,12 @@ inline constexpr int kBannedPlace = 999;
 /// Taken when the server's time left cannot be read.
 inline constexpr float kUnreadableTimeLeft = 100000;
 
+/// Longer ids than this are not taken from the server.
+inline constexpr std::size_t kLongestUid = 128;
+
 std::string Write(const TournamentControllerData& data);
+/// Whether a reply can stand as a player's id: UTF-8 of one line, with no "|" to break the replies it goes back into.
+bool IsUsableUid(std::string_view uid);
 /// None when the text is empty or is not such a record.
 std::optional<TournamentControllerData> ReadControllerData(std::string_view text);
 

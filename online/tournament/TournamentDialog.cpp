@@ -82,9 +82,11 @@ void TournamentDialog::CreateUserPanels(std::string_view forcePlayerName) {
         m_tournamentPanels.emplace_back(panel);
         if (mine) m_playerPanel = panel;
     }
-    // Until he scores, the player reads how to enter, with its words of action picked out.
-    m_hint->SetActive(!m_playerPanel);
-    if (auto* label = m_hint->Find<engine::Label>("text"); label && !m_playerPanel) {
+    // Not in the standings of a running tournament yet, the player reads how to enter, with its words of action
+    // picked out. Once the day is over there is nothing left to enter.
+    const bool needsHint = !m_playerPanel && tournament->GetTournamentTimeLeft() > 0;
+    m_hint->SetActive(needsHint);
+    if (auto* label = m_hint->Find<engine::Label>("text"); label && needsHint) {
         label->SetText(CommonFunctions::BuildTextWithColorTags(App().GetGameText(kEnterText), engine::Color::Gray(1)));
     }
 }

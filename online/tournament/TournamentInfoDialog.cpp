@@ -12,6 +12,7 @@ ENGINE_COMPONENT(TournamentInfoDialog);
 namespace {
 
 constexpr float kStandingsReturnTime = 0.5f;
+constexpr int kPlayText = 1;
 
 }  // namespace
 
@@ -22,6 +23,10 @@ void TournamentInfoDialog::Describe(engine::Fields<TournamentInfoDialog>& fields
 void TournamentInfoDialog::Init() {
     BindButton(m_closeButton);
     m_buttonPlay.Take(*this);
+    // From the rules the player goes straight to a level.
+    if (MapBoard* map = App().m_mapBoard; map && App().GetActiveBoard() == map) {
+        map->SmoothChangePlayButtonTextToText(App().GetGameText(kPlayText));
+    }
 }
 
 void TournamentInfoDialog::HandleButtonPress(engine::Object& gameObj) {

@@ -15,6 +15,8 @@ namespace {
 constexpr float kIconLeaveTime = 0.5f;
 constexpr float kStarReachesIconDelay = 2.5f;
 constexpr float kPlaceShowDelay = 1.5f;
+/// How to enter, for a player who has not scored yet.
+constexpr int kEnterTournamentText = 681;
 
 }  // namespace
 
@@ -66,6 +68,10 @@ void MapBoard::TournamentIconPressed() {
     const Tournament* tournament = controller ? controller->GetTournamentByType(TournamentType::Daily) : nullptr;
     if (!myassert(tournament)) return;
     PlaySound("button_click");
+    if (tournament->GetMainTournamentData().scores <= 0) {
+        App().CreateTutorialDialog("", kEnterTournamentText);
+        return;
+    }
     HideActionPoints(true, false);
     if (controller->CheckWasShownChangeNameDialog()) {
         App().CreateTournamentDialog("");

@@ -39,11 +39,14 @@ TEST_F(RouletteTest, TheWheelStopsOnThePrizeThatIsPaid) {
         ASSERT_TRUE(wheel->InSpin());
         const auto& prize = RoulettePrizes::kSectors[wheel->LastSector()];
         const double before = Holding(prize);
-        m_driver.Wait(7);
+        // Unlimited hearts run down meanwhile.
+        const double runDown = prize.name == "heart" ? 8 : 0;
+        m_driver.Wait(4.5);
+        EXPECT_NEAR(Holding(prize), before, runDown) << "nothing is given away before the wheel stops";
+        m_driver.Wait(2.5);
         EXPECT_FALSE(wheel->InSpin());
         EXPECT_NEAR(WheelAngle(*wheel), RoulettePrizes::kSectorAngle * wheel->LastSector(), 0.01) << "spin " << spin;
-        // Unlimited hearts run down meanwhile.
-        EXPECT_NEAR(Holding(prize) - before, 0, prize.name == "heart" ? 8 : 0) << "paid when the spin began";
+        EXPECT_NEAR(Holding(prize) - before, prize.count, runDown) << "paid once the prize has risen";
         EXPECT_TRUE(Shows(*wheel, "button_spin/price")) << "the next spin costs coins";
     }
     EXPECT_EQ(Profile().m_coins, 5000 - 3 * Globals::gSpinRouletteCost) << "the first spin was free";
@@ -61,12 +64,11 @@ TEST_F(RouletteTest, EachSectorIsPaidAsItSays) {
             for (std::size_t i = 0; i < holding.size(); ++i) holding[i] = Holding(RoulettePrizes::kSectors[i]);
             return holding;
         }();
-        Press(*wheel, "button_spin", 0.2);
+        Press(*wheel, "button_spin", 7);
         const int sector = wheel->LastSector();
         ++seen[sector];
         const auto& prize = RoulettePrizes::kSectors[sector];
-        EXPECT_NEAR(Holding(prize) - before[sector], prize.count, 1) << prize.name;
-        m_driver.Wait(7);
+        EXPECT_NEAR(Holding(prize) - before[sector], prize.count, 8) << prize.name;
     }
     for (const int count : seen) EXPECT_GT(count, 0) << "forty spins find every sector";
 }
@@ -89,6 +91,23 @@ TEST_F(RouletteTest, AnAdTakesTwoHoursOffTheWaitButNeverBelowNothing) {
     Profile().m_timToFreeSpinLeft = 9000;
     Press(*wheel, "ad_panel/button_ad", 3);
     EXPECT_NEAR(Profile().m_timToFreeSpinLeft, 9000, 5) << "an ad closed early changes nothing";
+}
+
+TEST_F(RouletteTest, ASpinCutShortByTheEndOfTheGameIsPaidOnceAtTheNextStart) {
+    StartAt(15, R"(coins="5000" free_spin_time_left="3600")");
+    RouletteDialog* wheel = OpenWheel();
+    ASSERT_TRUE(wheel);
+    Press(*wheel, "button_spin", 1);
+    ASSERT_TRUE(wheel->InSpin());
+    const RoulettePrizes::Prize prize = RoulettePrizes::kSectors[wheel->LastSector()];
+    const double before = Holding(prize);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Profile().m_coins, 5000 - Globals::gSpinRouletteCost);
+        EXPECT_NEAR(Holding(prize) - before, prize.count, 3) << "start " << start << ": " << prize.name;
+        EXPECT_NEAR(Profile().m_timToFreeSpinLeft, RoulettePrizes::kWaitAfterSpin, 3);
+    }
 }
 
 TEST_F(RouletteTest, TheWaitForTheFreeSpinSurvivesARestart) {

@@ -1,6 +1,7 @@
 #include "core/store/OfferInfo.h"
 #include "dialogs/store/Purchases.h"
 #include "tests/dialogs/store/EconomyTest.h"
+#include "tools/playtest/Sight.h"
 
 namespace {
 
@@ -66,8 +67,14 @@ TEST_F(StoreTest, TheFullStoreShowsTheSixBundlesWithTheirRibbons) {
     Dialog* store = WaitForDialog(STORE_DIALOG);
     ASSERT_TRUE(store);
     Press(*store, "button_more", 1);
+    const auto rectOf = [](const engine::Object* object) { return object ? object->WorldRect() : engine::Rect{}; };
+    const engine::Rect title = rectOf(store->GetObject().FindBelow("sheet/header"));
+    const engine::Rect coins = rectOf(playtest::FindVisible("button_coins"));
     for (int i = 1; i <= 6; ++i) {
         const std::string panel = "offer_" + std::to_string(i);
+        const engine::Rect name = rectOf(store->GetObject().FindBelow(panel + "/name"));
+        EXPECT_FALSE(name.Overlaps(title) || name.Overlaps(coins))
+            << panel << " is named below the title and the coins";
         EXPECT_TRUE(Shows(*store, panel + "/buy")) << panel;
         EXPECT_EQ(Shows(*store, panel + "/popular"), i == 3) << panel;
         EXPECT_EQ(Shows(*store, panel + "/best_price"), i == 6) << panel;

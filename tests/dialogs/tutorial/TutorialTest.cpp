@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Graphic.h"
 #include "story/map/MapBoard.h"
+#include "table/deck/DeckCard.h"
 #include "tests/table/TableTest.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/TableSight.h"
@@ -48,17 +49,27 @@ protected:
     }
     void TapBeside() { m_driver.Tap(engine::ScreenSize() * Vec2(-0.45f, 0.4f)); }
 
-    /// Whether the bubble, with Mira's portrait and name, stands in front of a card or locker that the lesson lifts.
+    /// Whether the bubble, with Mira's portrait and name, stands in front of something drawn by `object`.
+    static bool BubbleCovers(const engine::Object& object) {
+        const engine::Rect bubble = Lesson()->GetObject().Find("root/bubble")->WorldRect();
+        return std::ranges::any_of(object.GetAllBelow<engine::Graphic>(engine::Among::Active), [&](auto* part) {
+            return part->GetObject().HasSize() && part->GetObject().WorldRect().Overlaps(bubble);
+        });
+    }
+    /// Whether it stands in front of a card or locker that the lesson lifts.
     static bool BubbleHidesWhatIsLifted() {
-        const engine::Object& lesson = Lesson()->GetObject();
-        const engine::Rect bubble = lesson.Find("root/bubble")->WorldRect();
-        const auto drawnOverlaps = [&bubble](const engine::Object& object) {
-            return std::ranges::any_of(object.GetAllBelow<engine::Graphic>(engine::Among::Active), [&](auto* part) {
-                return part->GetObject().HasSize() && part->GetObject().WorldRect().Overlaps(bubble);
-            });
-        };
-        return std::ranges::any_of(lesson.Parent()->Children(), [&](const engine::Object* lifted) {
-            return (lifted->Get<Card>() || lifted->Get<CardLocker>()) && drawnOverlaps(*lifted);
+        return std::ranges::any_of(Lesson()->GetObject().Parent()->Children(), [](const engine::Object* lifted) {
+            return (lifted->Get<Card>() || lifted->Get<CardLocker>()) && BubbleCovers(*lifted);
+        });
+    }
+
+    /// Whether every lifted locker is drawn over its card, as on the table, rather than hidden behind it.
+    static bool LiftedLockersLieOverTheirCards() {
+        return std::ranges::all_of(Lesson()->GetObject().Parent()->Children(), [](const engine::Object* lifted) {
+            const auto* locker = lifted->Get<CardLocker>();
+            if (!locker || !locker->m_attachedCard) return true;
+            const engine::Object& card = locker->m_attachedCard->GetObject();
+            return card.Parent() != lifted->Parent() || card.SiblingIndex() < lifted->SiblingIndex();
         });
     }
 
@@ -82,6 +93,7 @@ TEST_P(LockerLessonTest, OpensWhenItsObstacleFirstAppearsCanBeFinishedAndNeverCo
     // Most open with the level, and are looked at before they are played through.
     if (m_driver.WaitUntil([] { return Lesson() && !Lesson()->m_onShow; }, 6)) {
         EXPECT_FALSE(BubbleHidesWhatIsLifted()) << marker;
+        EXPECT_TRUE(LiftedLockersLieOverTheirCards()) << marker;
     }
     ASSERT_TRUE(PlayUntil([this, marker] { return TimesOpened(marker) > 0; })) << marker;
     ASSERT_TRUE(PlayUntil([] { return !Lesson(); }, 20));
@@ -133,6 +145,49 @@ TEST_F(TutorialTest, AScriptThatCannotGoOnClosesAndLeavesTheTableFree) {
         EXPECT_TRUE(playtest::AcceptsInput(Table())) << marker;
     }
     EXPECT_TRUE(Logged("no tutorial script"));
+}
+
+// The lessons that stand in a lower corner fit there on every screen, rather than in front of the deck.
+TEST_F(TutorialTest, TheFirstLessonLeavesTheDeckInSight) {
+    Start({.flags = {{"linear_level_stars_mode", "1"}}});
+    StartShippedLevel(1, 1);
+    ASSERT_TRUE(m_driver.WaitUntil([] { return IsOpen("first_level") && !Lesson()->m_onShow; }, 6));
+    // Their faces, that is: a soft shadow may reach under the bubble's edge.
+    const auto face = [](const DeckCard* card) {
+        const auto parts = card->GetObject().GetAllBelow<engine::Graphic>(engine::Among::Active);
+        const auto image = std::ranges::find(parts, std::string_view("image"),
+                                             [](auto* part) { return std::string_view(part->GetObject().Name()); });
+        return image == parts.end() ? nullptr : &(*image)->GetObject();
+    };
+    for (const DeckCard* card : {TableDeck().m_upperCard.Get(), TableDeck().m_deckCards.back().Get()}) {
+        ASSERT_TRUE(face(card));
+        EXPECT_FALSE(BubbleCovers(*face(card)));
+    }
+    EXPECT_FALSE(BubbleHidesWhatIsLifted());
+}
+
+// The last phrase lets the table play freely; a player who has turned the whole pile over instead of playing comes to a
+// dead end there, and must then reach the buttons that end the level or buy more cards.
+TEST_F(TutorialTest, TheFirstLessonLetsGoAtADeadEnd) {
+    Start({.flags = {{"linear_level_stars_mode", "1"}}});
+    StartShippedLevel(1, 1);
+    ASSERT_TRUE(PlayUntil([] { return IsOpen("first_level") && Lesson()->m_activePhraseId == 4; }));
+    while (!TableDeck().m_deckCards.empty()) {
+        TapDeck();
+        m_driver.Wait(0.8);
+    }
+    ASSERT_TRUE(IsOpen("first_level"));
+    for (const std::string_view rank : {"ace", "3", "5", "7", "9", "jack", "king"}) {
+        SetOpenCard(std::string(rank) + "_hearts");
+        if (!Table().IsBoardHaveRightTurnRightNow()) break;
+    }
+    ASSERT_FALSE(Table().IsBoardHaveRightTurnRightNow());
+    m_driver.Wait(2.5);
+    EXPECT_EQ(Lesson(), nullptr);
+    EXPECT_FALSE(IsDark());
+    m_driver.Tap(Table().m_endTurnButton->WorldPosition());
+    Settle();
+    EXPECT_TRUE(App().GetDialog(DialogTypes::LOSE_DIALOG));
 }
 
 class AddFiveCardsTest : public TutorialTest {

@@ -81,8 +81,13 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordAndThenCuts) {
 
     m_settings.ellipsis = true;
     EXPECT_EQ(Lines("abcd efgh i", {20, 12}), "abcd |efg…");
+    // Cut to fit, the text no longer sticks out.
+    EXPECT_FALSE(LayOut("abcd efgh i", {20, 12}).overflows);
     m_settings.wrap = false;
     EXPECT_EQ(Lines("abcdef", {20, 12}), "abc…");
+    EXPECT_FALSE(LayOut("abcdef", {20, 12}).overflows);
+    // Not even one line's height: nothing can be cut to fit that.
+    EXPECT_TRUE(LayOut("abcdef", {20, 3}).overflows);
 }
 
 TEST_F(TextLayoutTest, TheCaretFollowsTheReadingDirection) {

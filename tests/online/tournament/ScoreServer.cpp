@@ -66,6 +66,11 @@ void ScoreServer::AddPlayer(const std::string& uid, const std::string& name, con
     m_players[uid] = {name, region, ban, scores, true};
 }
 
+void ScoreServer::StrikeFromTournament(const std::string& uid) {
+    std::lock_guard lock(m_mutex);
+    m_players[uid].inTournament = false;
+}
+
 void ScoreServer::ForgetPlayers() {
     std::lock_guard lock(m_mutex);
     m_players.clear();

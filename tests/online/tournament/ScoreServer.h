@@ -32,6 +32,8 @@ public:
     /// Another player, with his points.
     void AddPlayer(const std::string& uid, const std::string& name, const std::string& region, int scores, int ban = 0);
 
+    /// The player's row is struck from the standings and the results.
+    void StrikeFromTournament(const std::string& uid);
     /// As after a reset of its database: nobody is known any more.
     void ForgetPlayers();
 

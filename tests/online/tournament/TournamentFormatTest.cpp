@@ -35,6 +35,22 @@ TEST(TournamentFormatTest, NumbersFromTheServerAreReadStrictly) {
     EXPECT_EQ(ReadSecondsLeft("-3"), 0);
 }
 
+TEST(TournamentFormatTest, OnlyOneLineOfUtf8StandsAsAPlayersId) {
+    for (const auto& [uid, usable] : std::vector<std::pair<std::string, bool>>{{"p1001", true},
+                                                                               {"Spieler_ß", true},
+                                                                               {"", false},
+                                                                               {"p1|p2", false},
+                                                                               {"p1\n", false},
+                                                                               {"\xff\xfe", false},
+                                                                               {std::string(200, 'p'), false}}) {
+        EXPECT_EQ(IsUsableUid(uid), usable) << uid;
+    }
+    // A name that is not UTF-8 cannot stop the record from being saved.
+    TournamentControllerData data;
+    data.internetUserData.name = "Mira\xff";
+    EXPECT_TRUE(ReadControllerData(Write(data)));
+}
+
 TEST(TournamentFormatTest, TheSavedRecordComesBackWholeAndABrokenOneCountsAsNone) {
     TournamentControllerData data;
     data._enabel = true;

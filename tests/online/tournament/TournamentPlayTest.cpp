@@ -135,6 +135,24 @@ TEST_F(TournamentPlayTest, PointsTheServerTurnsDownAreNotSentOverAndOverAndTheRe
     EXPECT_EQ(Daily()->GetMainTournamentData().scores, 1);
 }
 
+TEST_F(TournamentPlayTest, APlayerMissingFromTheResultsTakesNobodysPlace) {
+    m_server.AddPlayer("rival", "Rival", "fr", 3);
+    StartWithTournaments();
+    WaitForTournament();
+    Controller().AddScores(TournamentType::Daily, 1, false);
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return Daily()->GetMainTournamentData()._number == 2; }));
+
+    m_server.StrikeFromTournament(Controller().GetUserUid());
+    m_server.EndTournament();
+    Daily()->TryGetTournamentData();
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return Daily()->IsFinished(); }));
+    const auto& rows = Daily()->GetAllPlayersTournamentData();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].player_uid, "rival");
+    EXPECT_EQ(rows[0].scores, 3);
+    EXPECT_FALSE(Controller().IsPlayerInTournament(TournamentType::Daily));
+}
+
 TEST_F(TournamentPlayTest, EveryRequestEndsInOneCallbackAndIsPostedAgainOnlyAfterAServerError) {
     StartWithTournaments();
     WaitForTournament();

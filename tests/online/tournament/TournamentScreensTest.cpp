@@ -77,14 +77,19 @@ protected:
 };
 
 TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlace) {
-    ASSERT_NO_FATAL_FAILURE(EnterName("Mira Solden!"));
-    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_server.NameOf(Controller().GetUserUid()) == "MiraSolden"; }));
-    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TOURNAMENT_DIALOG); }));
+    // Without a point yet, the icon tells how to enter, and asks for no name.
+    m_driver.Wait(2);
+    m_driver.Tap("tournament_icon");
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TUTORIAL_DIALOG); }));
+    EXPECT_FALSE(IsOpen(DialogTypes::ENTER_NAME_DIALOG));
+    EXPECT_FALSE(IsOpen(DialogTypes::TOURNAMENT_DIALOG));
+    m_driver.Wait(1.5);
+    m_driver.Tap(engine::Vec2(0));
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return !IsOpen(DialogTypes::TUTORIAL_DIALOG); }));
     m_driver.Wait(1);
-    // Not in the standings yet, the player is sent to win a level.
+
     m_driver.Tap("button_play");
     m_driver.Wait(2);
-
     playtest::bot::WinLevels(m_driver, 2);
     ASSERT_TRUE(m_driver.WaitUntil([this] { return m_server.ScoreOf(Controller().GetUserUid()) == 2; }));
     if (playtest::FindVisible("level_start_dialog/dialog_root/button_close")) {
@@ -92,7 +97,9 @@ TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlac
     }
     ASSERT_TRUE(m_driver.WaitUntil([] { return App().m_mapBoard && App().m_mapBoard->m_activeBoard; }));
     m_driver.Wait(6);
-    m_driver.Tap("tournament_icon");
+
+    ASSERT_NO_FATAL_FAILURE(EnterName("Mira Solden!"));
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_server.NameOf(Controller().GetUserUid()) == "MiraSolden"; }));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return !Panels().empty(); }));
     m_driver.Wait(1);
 
@@ -138,6 +145,7 @@ TEST_F(TournamentScreensTest, APlayerNamesHimselfScoresAndTakesTheChestOfHisPlac
 
 TEST_F(TournamentScreensTest, ANameOfOneLetterIsNotSentButTheStandingsStillOpen) {
     const std::string name = Controller().GetUserName();
+    ASSERT_TRUE(Controller().AddScores(TournamentType::Daily, 1, true));
     ASSERT_NO_FATAL_FAILURE(EnterName("M"));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return IsOpen(DialogTypes::TOURNAMENT_DIALOG); }));
     m_driver.Wait(2);
