@@ -141,6 +141,18 @@ TEST_F(CatBoardTest, TheSixthPurchaseBringsOneGiftAndEmptiesTheBar) {
     EXPECT_THAT(Profile().GetFlag(kFlag), testing::EndsWith("|0"));
 }
 
+TEST_F(CatBoardTest, AGiftStillOwedWhenTheGameClosedComesOnTheNextVisit) {
+    StartInRoom(0, "0_1_4||6");
+    m_driver.Wait(3);
+    ASSERT_NE(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
+    m_driver.Wait(3);
+    m_driver.Tap(engine::Vec2(0, 0));
+    m_driver.Wait(3);
+    EXPECT_EQ(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
+    EXPECT_NEAR(Bar(), 0, 1);
+    EXPECT_EQ(Profile().GetFlag(kFlag), "0_1_4||0");
+}
+
 TEST_F(CatBoardTest, TheMapButtonLeavesTheRoomForGood) {
     StartInRoom(0, "");
     m_driver.Tap("button_map_mode");
