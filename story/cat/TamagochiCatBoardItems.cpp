@@ -255,4 +255,6 @@ void TamagochiCatBoard::ChapterGiftDialogClosed() {
     m_tamagochiProgressPanel->SetProgressBarProgress(0, true);
     m_completedItemsCount = 0;
     Remember();
+    // The gift sent the cat, its items and the play button away; the room is the player's again.
+    ShowHudAndActionPointsAfterDialog(0);
 }

@@ -151,6 +151,12 @@ TEST_F(CatBoardTest, AGiftStillOwedWhenTheGameClosedComesOnTheNextVisit) {
     EXPECT_EQ(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
     EXPECT_NEAR(Bar(), 0, 1);
     EXPECT_EQ(Profile().GetFlag(kFlag), "0_1_4||0");
+
+    // The cat and its items are back, and the play button with them.
+    EXPECT_EQ(Point(0).GetObject().Get<engine::Animator>()->CurrentState(), "show");
+    m_driver.Tap(*Room()->m_buttonPlay);
+    m_driver.Wait(1.5);
+    EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
 TEST_F(CatBoardTest, TheMapButtonLeavesTheRoomForGood) {
