@@ -106,6 +106,20 @@ TEST_F(CatBoardTest, TooFewStarsOpenTheDialogWhosePlayButtonStartsALevel) {
     EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
+TEST_F(CatBoardTest, InPersianTheStarsDialogReadsFromTheRight) {
+    Start({.attributes = R"(time_from_offer="0" free_spin_time_left="9000")",
+           .flags = {{"linear_level_stars_mode", "12"}, {"force_lang", "_fa"}}});
+    EnterRoom();
+    m_driver.Tap("button_cat_stars");
+    m_driver.Wait(1.5);
+    const Dialog* dialog = App().GetDialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG);
+    ASSERT_NE(dialog, nullptr);
+    const engine::Object& board = *dialog->GetObject().Find("board");
+    EXPECT_GT(board.Find("cards")->LocalPosition().x, 0);
+    EXPECT_LT(board.Find("treat_caption")->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(board.Find("to_star")->LocalRotation(), 180);
+}
+
 TEST_F(CatBoardTest, AfterTheStarsDialogIsClosedThePlayButtonIsTheRoomsAgain) {
     StartInRoom(0, "6_0_1||0");
     m_driver.Tap("button_cat_stars");
