@@ -13,20 +13,21 @@ namespace {
 
 constexpr float kSceneReturnDelay = 0.4f;
 
-/// Win a level, take the star, follow the clue: in the order in which the player's language reads.
-void ReadStepsFromTheRight(engine::Object& board) {
-    for (const char* name : {"cards", "star", "clue", "cards_caption", "star_caption", "clue_caption"}) {
+}  // namespace
+
+void NotEnoughtStarsDialog::ReadStepsFromTheRight(engine::Object& board,
+                                                  std::initializer_list<std::string_view> steps) {
+    const auto mirror = [&board](const std::string& name) -> engine::Object& {
         engine::Object& part = *board.Find(name);
         part.SetLocalPosition({-part.LocalPosition().x, part.LocalPosition().y});
-    }
-    for (const char* name : {"to_star", "to_clue"}) {
-        engine::Object& arrow = *board.Find(name);
-        arrow.SetLocalPosition({-arrow.LocalPosition().x, arrow.LocalPosition().y});
-        arrow.SetLocalRotation(180);
+        return part;
+    };
+    for (const std::string_view step : steps) {
+        mirror(std::string(step));
+        mirror(std::string(step) + "_caption");
+        if (step != *steps.begin()) mirror("to_" + std::string(step)).SetLocalRotation(180);
     }
 }
-
-}  // namespace
 
 void NotEnoughtStarsDialog::Describe(engine::Fields<NotEnoughtStarsDialog>& fields) {
     fields.Inherit<Dialog>().Add("closeButton", &NotEnoughtStarsDialog::m_closeButton);
@@ -34,7 +35,8 @@ void NotEnoughtStarsDialog::Describe(engine::Fields<NotEnoughtStarsDialog>& fiel
 
 void NotEnoughtStarsDialog::Init() {
     BindButton(m_closeButton);
-    if (IsPersian()) ReadStepsFromTheRight(*GetObject().Find("board"));
+    // Win a level, take the star, follow the clue: in the order in which the player's language reads.
+    if (IsPersian()) ReadStepsFromTheRight(*GetObject().Find("board"), {"cards", "star", "clue"});
     m_buttonPlay.Take(*this);
 }
 

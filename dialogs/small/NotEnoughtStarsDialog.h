@@ -9,6 +9,8 @@
 class NotEnoughtStarsDialog : public Dialog {
 public:
     static void Describe(engine::Fields<NotEnoughtStarsDialog>& fields);
+    /// Lays the steps of such a dialog, each a picture, its caption and an arrow to it, out from the right.
+    static void ReadStepsFromTheRight(engine::Object& board, std::initializer_list<std::string_view> steps);
     NotEnoughtStarsDialog() : Dialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG) {}
 
     void Init();

@@ -73,3 +73,9 @@ int CatCareState::DrawItem(engine::RandomStream& random) {
     recent.push_back(id);
     return id;
 }
+
+void CatCareState::DrawMissingItems(engine::RandomStream& random) {
+    for (std::optional<int>& item : items) {
+        if (!item) item = DrawItem(random);
+    }
+}

@@ -36,4 +36,6 @@ struct CatCareState {
     /// A new item for a point: none of those offered lately, and none on the points now, unless twenty draws find only
     /// those. It joins the recent items, of which the oldest make way.
     int DrawItem(engine::RandomStream& random);
+    /// Gives every point without an item a new one, avoiding the items the other points keep.
+    void DrawMissingItems(engine::RandomStream& random);
 };

@@ -2,7 +2,9 @@
 
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
+#include "core/text/Language.h"
 #include "core/util/Assert.h"
+#include "dialogs/small/NotEnoughtStarsDialog.h"
 #include "engine/templates/Fields.h"
 #include "engine/ui/Button.h"
 #include "story/cat/TamagochiCatBoard.h"
@@ -25,6 +27,8 @@ void NotEnoughtTamagochiStarsDialog::Describe(engine::Fields<NotEnoughtTamagochi
 
 void NotEnoughtTamagochiStarsDialog::Init() {
     BindButton(m_closeButton);
+    if (IsPersian())
+        NotEnoughtStarsDialog::ReadStepsFromTheRight(*GetObject().Find("board"), {"cards", "star", "treat"});
     TamagochiCatBoard* room = App().m_tamagochiCatBoard;
     if (!myassert(room && room->m_buttonPlay, "the cat's room has no play button")) return;
     m_buttonPlay = room->m_buttonPlay;

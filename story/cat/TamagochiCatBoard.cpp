@@ -108,7 +108,11 @@ void TamagochiCatBoard::SetBoardActive(float fadeUnfadeDelay, bool firstSceneAft
     CommonFunctions::SetButtonText(m_buttonPlay, App().GetGameText(kPlayText));
     m_buttonPlay->SetDepth(kPlayButtonDepth);
     InitDummy(true);
-    After(fadeUnfadeDelay, [this] { GlobalFadeUnfadeFinished(); });
+    After(fadeUnfadeDelay, [this, firstSceneAfterLoad] {
+        GlobalFadeUnfadeFinished();
+        // A game closed between the sixth purchase and the gift still owes it.
+        if (firstSceneAfterLoad) CheckNeedOpenGiftDialogAfterLoadScene();
+    });
     m_tamagochiProgressPanel->SetProgressBarProgress(State().Progress(), false);
     SwitchFade(true);
 }

@@ -98,7 +98,6 @@ private:
     void SetOptionsShown(bool shown);
     void CloseOptionsOnClickElsewhere();
     void UpdateMouseInput();
-    void RemoveFinishedConversation();
     void FollowCarpet();
     void Remember();
     void Buy(TamagochiActionPoint& point);

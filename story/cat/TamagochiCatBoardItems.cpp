@@ -79,7 +79,9 @@ void TamagochiCatBoard::InitDummy(bool needIgnorReload) {
     if (needIgnorReload && !m_dummys.empty()) return;
     if (!m_activeInvestigation) return;
     m_itemsCreated = true;
-    const CatCareState saved = CatCareState::Read(Profile().GetFlag(kFlag));
+    CatCareState saved = CatCareState::Read(Profile().GetFlag(kFlag));
+    // All at once, so that a new item stays clear of those kept on the later points as well.
+    saved.DrawMissingItems(engine::Random());
     m_lastActionPointsId = saved.recent;
     m_completedItemsCount = saved.purchases;
 
@@ -100,10 +102,8 @@ void TamagochiCatBoard::InitDummy(bool needIgnorReload) {
         point->m_id = id;
         m_actionPoints.emplace_back(point);
     }
-    for (std::size_t i = 0; i < m_actionPoints.size(); ++i) {
-        const std::optional<int> item = saved.items[i];
-        CreateAndAttachItemToDummy(static_cast<int>(i), item ? *item : GenerateRandomItemId());
-    }
+    for (std::size_t i = 0; i < m_actionPoints.size(); ++i)
+        CreateAndAttachItemToDummy(static_cast<int>(i), *saved.items[i]);
     Remember();
 }
 
@@ -255,4 +255,6 @@ void TamagochiCatBoard::ChapterGiftDialogClosed() {
     m_tamagochiProgressPanel->SetProgressBarProgress(0, true);
     m_completedItemsCount = 0;
     Remember();
+    // The gift sent the cat, its items and the play button away; the room is the player's again.
+    ShowHudAndActionPointsAfterDialog(0);
 }

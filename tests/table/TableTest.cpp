@@ -21,8 +21,12 @@ void PlaceLevel(playtest::Driver& driver, std::string_view xml) {
 }  // namespace
 
 TableTest::TableTest(platform::Size window) : GameTest(window) {
-    // The game only sees the files that were there when it started.
-    PlaceLevel(m_driver, "");
+    // The game only sees the files that were there when it started; until a test places its own, the slot holds
+    // the shipped level, so that a run through every level finds it as players do.
+    std::ifstream shipped(SourceFolder() / "resources" / (GetLevelPath(kTestInvestigation, kTestLevel) + ".xml"));
+    std::ostringstream xml;
+    xml << shipped.rdbuf();
+    PlaceLevel(m_driver, xml.str());
 }
 
 std::string TableTest::LevelXml(std::initializer_list<Slot> slots, int deckCardsCount) {

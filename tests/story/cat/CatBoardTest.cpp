@@ -106,6 +106,20 @@ TEST_F(CatBoardTest, TooFewStarsOpenTheDialogWhosePlayButtonStartsALevel) {
     EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
+TEST_F(CatBoardTest, InPersianTheStarsDialogReadsFromTheRight) {
+    Start({.attributes = R"(time_from_offer="0" free_spin_time_left="9000")",
+           .flags = {{"linear_level_stars_mode", "12"}, {"force_lang", "_fa"}}});
+    EnterRoom();
+    m_driver.Tap("button_cat_stars");
+    m_driver.Wait(1.5);
+    const Dialog* dialog = App().GetDialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG);
+    ASSERT_NE(dialog, nullptr);
+    const engine::Object& board = *dialog->GetObject().Find("board");
+    EXPECT_GT(board.Find("cards")->LocalPosition().x, 0);
+    EXPECT_LT(board.Find("treat_caption")->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(board.Find("to_star")->LocalRotation(), 180);
+}
+
 TEST_F(CatBoardTest, AfterTheStarsDialogIsClosedThePlayButtonIsTheRoomsAgain) {
     StartInRoom(0, "6_0_1||0");
     m_driver.Tap("button_cat_stars");
@@ -139,6 +153,24 @@ TEST_F(CatBoardTest, TheSixthPurchaseBringsOneGiftAndEmptiesTheBar) {
     EXPECT_EQ(Room()->m_completedItemsCount, 0);
     EXPECT_NEAR(Bar(), 0, 1);
     EXPECT_THAT(Profile().GetFlag(kFlag), testing::EndsWith("|0"));
+}
+
+TEST_F(CatBoardTest, AGiftStillOwedWhenTheGameClosedComesOnTheNextVisit) {
+    StartInRoom(0, "0_1_4||6");
+    m_driver.Wait(3);
+    ASSERT_NE(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
+    m_driver.Wait(3);
+    m_driver.Tap(engine::Vec2(0, 0));
+    m_driver.Wait(3);
+    EXPECT_EQ(App().GetDialog(DialogTypes::CHAPTER_GIFT_DIALOG), nullptr);
+    EXPECT_NEAR(Bar(), 0, 1);
+    EXPECT_EQ(Profile().GetFlag(kFlag), "0_1_4||0");
+
+    // The cat and its items are back, and the play button with them.
+    EXPECT_EQ(Point(0).GetObject().Get<engine::Animator>()->CurrentState(), "show");
+    m_driver.Tap(*Room()->m_buttonPlay);
+    m_driver.Wait(1.5);
+    EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
 TEST_F(CatBoardTest, TheMapButtonLeavesTheRoomForGood) {

@@ -72,6 +72,21 @@ TEST(CatCareStateTest, NewItemsAvoidThePointsAndTheLastFour) {
     }
 }
 
+TEST(CatCareStateTest, AnItemDrawnOnLoadingAvoidsThoseKeptOnThePointsAfterIt) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::RandomStream random(seed);
+        LoggedErrors quiet;
+        CatCareState state = CatCareState::Read("9_2_3||1");
+        state.DrawMissingItems(random);
+        ASSERT_TRUE(state.items[0].has_value());
+        EXPECT_NE(*state.items[0], 2) << seed;
+        EXPECT_NE(*state.items[0], 3) << seed;
+        EXPECT_EQ(state.items[1], 2);
+        EXPECT_EQ(state.items[2], 3);
+        EXPECT_EQ(state.recent, std::vector{*state.items[0]});
+    }
+}
+
 TEST(CatCareStateTest, AfterTwentyRefusalsTheDrawIsTaken) {
     // Six of the seven are taken, so a draw can be refused every time; the last one stands.
     CatCareState state{.items = {0, 1, 2}, .recent = {3, 4, 5}};

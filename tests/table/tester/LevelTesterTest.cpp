@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "core/dialog/Dialog.h"
 #include "engine/base/Time.h"
 #include "engine/resources/Resources.h"
@@ -10,7 +7,6 @@
 #include "table/level/LevelFile.h"
 #include "table/rules/CardRules.h"
 #include "table/tester/LevelTesterInfo.h"
-#include "tests/support/Paths.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -103,12 +99,6 @@ TEST_F(LevelTesterTest, AKeyAndItsLockAsTheLastTwoCardsAreAWin) {
 }
 
 TEST_F(LevelTesterTest, OnTheFirstLevelItPlaysEveryLevelOnceWithCheats) {
-    // The other tests lend their tables the slot of a shipped level, which this one plays as shipped.
-    const std::string level = GetLevelPath(1, 50) + ".xml";
-    std::ifstream shipped(SourceFolder() / "resources" / level);
-    std::ostringstream xml;
-    xml << shipped.rdbuf();
-    m_driver.Device().SetResource(level, xml.str());
     StartShippedLevel(1, 1);
     RunTester(LevelTesterInfo::m_iterationsCount);
     EXPECT_TRUE(Globals::gGameBoardCheatsEnabled);

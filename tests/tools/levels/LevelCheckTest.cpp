@@ -54,7 +54,7 @@ TEST(LevelCheckTest, RefusesEachKindOfUnfitLevel) {
         {"off_table", "random_card at 700 900 lies off the table"},
     };
     for (const auto& [fixture, fault] : cases) {
-        const auto path = SourceFolder() / "tests/fixtures/levels/unfit" / fmt::format("{}.xml", fixture);
+        const auto path = SourceFolder() / "tests/fixtures/unfit_levels" / fmt::format("{}.xml", fixture);
         EXPECT_THAT(Check(path), testing::ElementsAre(testing::HasSubstr(std::string(fault)))) << fixture;
     }
 }
