@@ -1,4 +1,5 @@
 #include "core/app/GameApp.h"
+#include "core/board/HudMotion.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
 #include "core/util/BoosterBadge.h"
@@ -19,19 +20,16 @@ using engine::Object;
 
 namespace {
 
+using namespace HudMotion;
+
 // Offsets from the rest positions.
-constexpr float kAtRest = 0;
-constexpr float kAboveScreen = 150;
 constexpr float kFarAboveScreen = 200;
 constexpr float kBelowScreen = -300;
 constexpr float kUndoBelowScreen = -250;
 /// The first level has no joker beside the deck, which looks better a little to the right.
 constexpr float kFirstLevelShift = 60;
 
-constexpr float kMoveTime = 0.3f;
 constexpr float kSlowMoveTime = 0.5f;
-/// The elements leave and return one after another, this far apart.
-constexpr float kTurn = 0.1f;
 constexpr float kStarsReturnDelay = 1;
 constexpr float kShadeFadeTime = 1;
 

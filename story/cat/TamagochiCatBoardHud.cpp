@@ -3,6 +3,7 @@
 #include "core/app/Game.h"
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
+#include "core/board/HudMotion.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
 #include "core/ui/MoveBlinkObj.h"
@@ -22,18 +23,12 @@ using engine::Tween;
 
 namespace {
 
+using namespace HudMotion;
+
 constexpr std::string_view kClickSound = "button_click";
 
-// Offsets from the rest positions.
-constexpr float kAtRest = 0;
-constexpr float kAboveScreen = 150;
-constexpr float kAboveStore = 200;
 constexpr float kBesideScreen = -300;
 
-constexpr float kMoveTime = 0.3f;
-/// The elements leave and return one after another, this far apart.
-constexpr float kTurn = 0.1f;
-constexpr float kStoreMoveTime = 0.5f;
 constexpr float kShowDelay = 0.1f;
 constexpr float kPointsAfterDialogsDelay = 0.8f;
 constexpr float kPlayReturnTime = 0.4f;

@@ -1,4 +1,5 @@
 #include "core/app/GameApp.h"
+#include "core/board/HudMotion.h"
 #include "core/profile/Economy.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
@@ -13,21 +14,15 @@ using engine::Object;
 
 namespace {
 
+using namespace HudMotion;
+
 constexpr int kHeartsFullText = 7;
 constexpr float kFirstPointTutorialDelay = 0.1f;
 
-// Offsets from the rest positions.
-constexpr float kAtRest = 0;
-constexpr float kAboveScreen = 150;
-constexpr float kAboveStore = 200;
 constexpr float kBelowScreen = -185;
 constexpr float kBesideScreen = 250;
 
-constexpr float kMoveTime = 0.3f;
-/// The elements leave and return one after another, this far apart.
-constexpr float kTurn = 0.1f;
 constexpr float kRightContainerLeaveTime = 0.2f;
-constexpr float kStoreMoveTime = 0.5f;
 constexpr float kIgnoreTimeWhileStarsFly = 0.8f;
 constexpr float kPointsDelayWhileStarsFly = 1;
 constexpr float kSkipShowDelay = 1.2f;
