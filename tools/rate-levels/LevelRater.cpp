@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 
 #include "core/app/GameApp.h"
@@ -13,6 +15,7 @@
 #include "table/level/LevelFile.h"
 #include "table/rules/CardRules.h"
 #include "table/tester/LevelTesterInfo.h"
+#include "tools/playtest/State.h"
 
 namespace rating {
 namespace {
@@ -61,6 +64,14 @@ void FailOnErrors(playtest::Driver& driver) {
     }
 }
 
+/// The table where the tester stopped, as the playtest tool reports it.
+std::string DescribeStall(const playtest::Driver& driver) {
+    nlohmann::ordered_json state;
+    playtest::ReportState(driver, state);
+    state.erase("profile");
+    return state.dump();
+}
+
 }  // namespace
 
 LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(DriverOptions(options)) {
@@ -73,6 +84,8 @@ LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(
     }
     Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
     Globals::gLoadLevelByFileOpenDilog = kLevel;
+    // Dealt for the tester from the first, as a lesson would wait for a tap that the tester never gives.
+    Globals::gLevelTesterInfo.m_active = true;
     App().SwitchActiveBoardToGameBoard(0);
     WaitForTable();
 }
@@ -92,13 +105,24 @@ Rating LevelRater::Rate(int games) {
     if (Table().m_investigationIdx != kInvestigation || Table().m_boardIdx != kLevel) {
         Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
         Globals::gLoadLevelByFileOpenDilog = kLevel;
+        tester.m_active = true;
         Table().SetBoardActive(0, false);
         WaitForTable();
     }
     Table().StartCalcLevelDifficulty();
-    const bool done = m_driver.WaitUntil([&tester] { return tester.m_testResultsInfo.size() > 1 || !tester.m_active; },
-                                         kGameTimeout * games);
-    if (!done) throw playtest::Failure("the tester got stuck");
+    // Every game must end well within its time; one that does not is reported with the table as it stands.
+    bool done = false;
+    while (!done) {
+        const int played = tester.m_winCount + tester.m_loseCount;
+        done = m_driver.WaitUntil(
+            [&tester, played] {
+                return tester.m_testResultsInfo.size() > 1 || !tester.m_active ||
+                       tester.m_winCount + tester.m_loseCount != played;
+            },
+            kGameTimeout);
+        if (!done) throw playtest::Failure("the tester got stuck: " + DescribeStall(m_driver));
+        done = tester.m_testResultsInfo.size() > 1 || !tester.m_active;
+    }
     if (tester.m_testResultsInfo.size() < 2) throw playtest::Failure("the tester stopped before the end");
     m_driver.PressKey(platform::Key::Escape);
     FailOnErrors(m_driver);

@@ -47,6 +47,17 @@ TEST(LevelRaterTest, TheSameSeedPlaysTheSameGames) {
     EXPECT_LT(first.wins, 30);
 }
 
+TEST(LevelRaterTest, ALessonDueOnALongDealDoesNotHoldUpTheTester) {
+    // Forty cards and a long pile take longer to deal than a locker's lesson waits to open.
+    std::string cards = R"(<Object image="random_card_up" center_pos="160 250" render_queue="1"/>)";
+    for (int i = 1; i < 40; ++i) {
+        cards += fmt::format(R"(<Object image="random_card" center_pos="{} {}" render_queue="{}"/>)",
+                             160 + (i % 8) * 165, 250 + (i / 8) * 110, 1 + i / 8);
+    }
+    const rating::Rating rating = Rate(Level(cards, 40), 2);
+    EXPECT_EQ(rating.games, 2);
+}
+
 TEST(LevelRaterTest, RefusesALevelThatCannotBeRead) {
     EXPECT_THROW(Rate("<Level>", 1), playtest::Failure);
     EXPECT_THROW(Rate(Level(""), 1), playtest::Failure);
