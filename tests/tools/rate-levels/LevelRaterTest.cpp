@@ -5,8 +5,8 @@
 
 namespace {
 
-rating::Rating Rate(const std::string& level, int games, std::uint64_t seed = 1) {
-    return rating::LevelRater(level, {.resources = BakedResources(), .seed = seed}).Rate(games);
+rating::Rating Rate(const std::string& level, int games, std::uint64_t seed = 1, int levelInStory = 50) {
+    return rating::LevelRater(level, {.resources = BakedResources(), .seed = seed, .level = levelInStory}).Rate(games);
 }
 
 std::string Level(std::string_view cards, int deckCards = 20) {
@@ -56,6 +56,12 @@ TEST(LevelRaterTest, ALessonDueOnALongDealDoesNotHoldUpTheTester) {
     }
     const rating::Rating rating = Rate(Level(cards, 40), 2);
     EXPECT_EQ(rating.games, 2);
+}
+
+TEST(LevelRaterTest, RatesTheFirstLevelAsItIsPlayedAndNotWithEveryCardAMatch) {
+    const rating::Rating rating = Rate(TwoRows(), 30, 7, 1);
+    EXPECT_EQ(rating.games, 30);
+    EXPECT_LT(rating.wins, 30);
 }
 
 TEST(LevelRaterTest, RefusesALevelThatCannotBeRead) {
