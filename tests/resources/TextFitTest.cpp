@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <map>
 #include <sstream>
 
+#include "core/dialog/Dialog.h"
 #include "core/text/Language.h"
 #include "core/text/RichText.h"
 #include "core/ui/IranFontChanger.h"
@@ -13,25 +15,30 @@
 #include "engine/text/Label.h"
 #include "story/talk/DialogBubbleHelper.h"
 #include "tests/play/GameTest.h"
+#include "tests/table/TableTest.h"
 
 namespace {
+
+/// Checks every label on screen, whoever filled it, and counts them.
+int CheckScreen(std::string_view where) {
+    int labels = 0;
+    for (const engine::Label* label : engine::Scene().FindAll<engine::Label>(engine::Among::Active)) {
+        if (label->Text().empty() || label->GetColor().a == 0) continue;
+        ++labels;
+        EXPECT_FALSE(label->Overflows()) << fmt::format("{}: {} \"{}\"", where, label->GetObject().Path(),
+                                                        label->Text());
+    }
+    return labels;
+}
+
+std::map<std::string, std::string> InLanguage(std::string_view language) {
+    return {{std::string(Language::kChoiceFlag), std::string(language)}};
+}
 
 /// Every caption that a template fills from a text id, in every language, fits its label once the label has shrunk
 /// its text as far as it may: on the map as it stands, and in every dialog and book page.
 class TextFitTest : public GameTest, public testing::WithParamInterface<std::string_view> {
 protected:
-    /// Every label on screen, whoever filled it.
-    int CheckScreen(std::string_view where) {
-        int labels = 0;
-        for (const engine::Label* label : engine::Scene().FindAll<engine::Label>(engine::Among::Active)) {
-            if (label->Text().empty() || label->GetColor().a == 0) continue;
-            ++labels;
-            EXPECT_FALSE(label->Overflows())
-                << fmt::format("{}: {} \"{}\"", where, label->GetObject().Path(), label->Text());
-        }
-        return labels;
-    }
-
     int Check(const engine::Object& root, std::string_view where) {
         int captions = 0;
         for (const StringGetter* getter : root.GetAllBelow<StringGetter>()) {
@@ -46,7 +53,7 @@ protected:
 };
 
 TEST_P(TextFitTest, EveryCaptionFitsItsLabel) {
-    Start({.flags = {{std::string(Language::kChoiceFlag), std::string(GetParam())}}});
+    Start({.flags = InLanguage(GetParam())});
     // Outside the scene the templates' components never start, so a dialog cannot open itself or ask for its owner.
     const std::unique_ptr<engine::Object> stage = engine::Object::CreateOutside("text_fit_stage");
 
@@ -79,7 +86,7 @@ TEST_P(TextFitTest, EveryCaptionFitsItsLabel) {
 // A speech bubble grows with its text; every line of the story has to leave it within the screen, below the top
 // edge with the speaker's name plate above it.
 TEST_P(TextFitTest, EveryLineOfTheStoryFitsItsSpeechBubble) {
-    Start({.flags = {{std::string(Language::kChoiceFlag), std::string(GetParam())}}});
+    Start({.flags = InLanguage(GetParam())});
     DialogBubbleHelper* const bubble = DialogBubbleHelper::Create(DialogBubbleHelper::Side::Left, nullptr);
     ASSERT_TRUE(bubble);
     const engine::Object& body = *bubble->m_bubbleText->GetObject().Parent();
@@ -106,7 +113,46 @@ TEST_P(TextFitTest, EveryLineOfTheStoryFitsItsSpeechBubble) {
     RecordProperty("tallest_bubble", static_cast<int>(tallest));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, testing::ValuesIn(Language::kAll),
-                         [](const auto& language) { return std::string(language.param.substr(1)); });
+const auto kLanguageName = [](const auto& language) { return std::string(language.param.substr(1)); };
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, testing::ValuesIn(Language::kAll), kLanguageName);
+
+/// The card table with every kind of obstacle, its boosters, and the dialogs that end a level.
+class TableTextFitTest : public TableTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    void WaitForDialog(DialogTypes type) {
+        ASSERT_TRUE(m_driver.WaitUntil([type] { return App().GetDialog(type) && !App().GetDialog(type)->m_onShow; }));
+        m_driver.Wait(2);
+    }
+};
+
+TEST_P(TableTextFitTest, EveryCaptionFitsItsLabel) {
+    std::map<std::string, std::string> flags = InLanguage(GetParam());
+    flags.emplace("linear_level_stars_mode", "5");
+    Start({.attributes = R"(coins="12345")", .flags = flags});
+    int labels = 0;
+    StartLevel({{"7_clubs"}}, 3);
+    TapDeck();
+    Settle(1);
+    SetOpenCard("8_hearts");
+    TapCard("7_clubs");
+    WaitForDialog(DialogTypes::WIN_DIALOG);
+    labels += CheckScreen("win dialog");
+    Restart();
+
+    StartLevel({{"7_clubs"}}, 1);
+    RunOutOfMoves();
+    WaitForDialog(DialogTypes::LOSE_DIALOG);
+    labels += CheckScreen("lose dialog");
+    Restart();
+
+    for (const char* fixture : {"wide", "key_lock", "safe_suit", "add_cards"}) {
+        StartFixture(fixture);
+        Settle(2);
+        labels += CheckScreen(fixture);
+    }
+    EXPECT_GT(labels, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableTextFitTest, testing::ValuesIn(Language::kAll), kLanguageName);
 
 }  // namespace
