@@ -98,6 +98,7 @@ public:
     void HideTransferScreen(bool smooth);
     bool IsTransfertTo() const;
     void DestroyBlurObj();
+    void ForgetStoryTemplates();
 
     engine::Ref<engine::Object> m_globalFade;
 

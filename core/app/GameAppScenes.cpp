@@ -1,9 +1,13 @@
 #include "core/app/GameApp.h"
+
+#include <fmt/format.h>
+
 #include "core/board/BaseBoard.h"
 #include "core/dialog/Dialog.h"
 #include "core/util/Assert.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -46,6 +50,7 @@ void GameApp::UpdateLoadingScene() {
 void GameApp::LoadPendingScene() {
     if (BaseBoard* board = GetActiveBoard()) board->EndLoadingOtherScene();
     DestroyBlurObj();
+    ForgetStoryTemplates();
     engine::Scene().Load("Scenes/" + std::exchange(m_loadingScene, {}));
     m_updatesCntAfterLoadScene = 0;
 
@@ -53,6 +58,17 @@ void GameApp::LoadPendingScene() {
     for (const engine::Ref<Dialog>& dialog : std::exchange(m_dialogs, {})) {
         if (dialog) dialog->GetObject().SetParent(nullptr, engine::Keep::World);
     }
+}
+
+void GameApp::ForgetStoryTemplates() {
+    // The story's scenes, places and persons are many, and each is met for a while only. Parsed anew when they come
+    // back, they keep the game's memory flat over the whole story. The books stay: their settings are kept by pointer.
+    engine::ResourceStore& resources = engine::Resources();
+    for (int investigation = 1; investigation <= Globals::gInvestigationsCount; ++investigation) {
+        resources.ForgetTemplates(fmt::format("prefabs/investigations/investigation_{:02}/", investigation));
+        resources.ForgetTemplates(fmt::format("prefabs/persons/investigation_{}/", investigation));
+    }
+    resources.ForgetTemplates("prefabs/locations/");
 }
 
 void GameApp::DestroyBlurObj() {

@@ -132,6 +132,12 @@ std::shared_ptr<platform::Sound> ResourceStore::LoadSound(std::string_view path)
     return nullptr;
 }
 
+void ResourceStore::ForgetTemplates(std::string_view prefix) {
+    const std::string start = Key(prefix);
+    std::erase_if(m_templates, [&start](const auto& entry) { return entry.first.starts_with(start); });
+    std::erase_if(m_data, [&start](const auto& entry) { return entry.first.starts_with(start); });
+}
+
 void ResourceStore::UnloadUnused() {
     m_sprites.UnloadUnused();
 }

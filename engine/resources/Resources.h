@@ -60,6 +60,10 @@ public:
 
     /// Frees the textures that no object of the scene shows. They come back by themselves when they are drawn.
     void UnloadUnused();
+    /// Forgets the parsed templates and data of the files whose paths begin so; they are read again when next asked
+    /// for. Objects made from them keep what they share with them, but a pointer that `LoadTemplate` gave for one of
+    /// them must not be kept past this.
+    void ForgetTemplates(std::string_view prefix);
 
     /// Carries on with the background loads. The engine calls it at the end of each frame.
     void Update();

@@ -41,6 +41,23 @@ TEST_F(ResourcesTest, WhatIsMissingOrBrokenIsReportedOnce) {
                             "t/gone: no such sound", StartsWith("t/noise.wav")));
 }
 
+// What an instance shares with its template, its clips above all, stays with the instance.
+TEST_F(ResourcesTest, ForgottenTemplatesAreReadAgainWhileTheirInstancesPlayOn) {
+    AddResource("story/bob.xml", R"(<Object><Object name="part"/><Animator default="bob"><Clip name="bob" loop="true">
+        <Track target="part" field="rotation" keys="0: 0; 1: 100"/></Clip></Animator></Object>)");
+    AddResource("kit/keep.xml", "<Object/>");
+    const Template* const kept = Resources().LoadTemplate("kit/keep");
+    const Object& bob = Instantiate("story/bob");
+
+    Resources().ForgetTemplates("STORY/");
+    Run(0.5f);
+    EXPECT_NEAR(bob.Find("part")->LocalRotation(), 50, 5);
+    EXPECT_EQ(Resources().LoadTemplate("kit/keep"), kept);
+    const int filesRead = Resources().FilesRead();
+    EXPECT_TRUE(Instantiate("story/bob").Find("part"));
+    EXPECT_EQ(Resources().FilesRead(), filesRead + 1);
+}
+
 TEST_F(ResourcesTest, BackgroundLoadsComeLaterInOrderAndOnlyToLivingOwners) {
     for (const char* file : {"t/a.xml", "t/b.xml", "t/c.xml"}) AddResource(file, "<Object/>");
     Lifetime staying;
