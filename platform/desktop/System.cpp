@@ -36,7 +36,8 @@ fs::path HomeFolder() {
 fs::path FindResourceFolder() {
     std::error_code error;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const fs::path installed = prefix / "share" / kFolderName / "resources";
+    // Under share/games, so that a prefix of ~/.local keeps it apart from the data folder.
+    const fs::path installed = prefix / "share/games" / kFolderName / "resources";
     return fs::is_directory(installed, error) ? installed : prefix / "resources";
 }
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-/// Beside the program, as it was built or as it was installed.
+/// Beside the program as it was built (bin/../resources), or as it was installed (bin/../share/games/quendrix).
 std::filesystem::path FindResourceFolder();
 std::filesystem::path FindDataFolder();
 
