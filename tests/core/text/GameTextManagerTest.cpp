@@ -16,7 +16,7 @@ protected:
     ~GameTextManagerTest() override { per_run::ResetAll(); }
 
     /// Reads `first` and `second` as the first two files of a language whose other files hold no texts.
-    GameTextManager Read(std::string_view postfix, std::string first, std::string second = "//") {
+    GameTextManager Read(std::string_view postfix, std::string first, const std::string& second = "//") {
         Globals::gCurrentLangPostfix = postfix;
         for (int i = 1; i <= 6; ++i) {
             m_platform.SetResource(fmt::format("Data/text/investigation-{}{}.txt", i, postfix), i == 1 ? second : "//");
