@@ -42,7 +42,7 @@ bool OpensWhenUncovered(const Card& card) {
 template <class Visit>
 void ForEachStayingLocker(const std::vector<engine::Ref<CardLocker>>& lockers, Visit visit) {
     // Walks a copy, since a visit may add lockers or start the removal of others.
-    const std::vector<engine::Ref<CardLocker>> walked = lockers;
+    const std::vector<engine::Ref<CardLocker>> walked = lockers;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& locker : walked) {
         if (locker && !locker->m_deleteEffectWasStarted) visit(*locker);
     }
