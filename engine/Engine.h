@@ -29,7 +29,6 @@ public:
     void Present();
 
     const platform::DrawList& LastDrawList() const;
-    bool HasFocus() const { return m_hasFocus; }
 
 private:
     struct Services;

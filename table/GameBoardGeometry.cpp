@@ -128,7 +128,7 @@ std::vector<Card*> GameBoard::GetCardsListOverlappedCurrentCard(const Card& card
         for (Card* other : m_cards) {
             if (!other || other == &card || !IsIntersect(member, *other) || Contains(group, other)) continue;
             const int rise = Height(*other) - Height(member);
-            if (!(skipDownSiblingCards && rise < 0) && !(skipUpSiblingCards && rise > 0)) group.push_back(other);
+            if ((!skipDownSiblingCards || rise >= 0) && (!skipUpSiblingCards || rise <= 0)) group.push_back(other);
         }
     };
     addNeighboursOf(card);

@@ -39,10 +39,11 @@ bool OpensWhenUncovered(const Card& card) {
     return !locker || (locker->IsCardWithLockerCanOpen() && locker->IsCardWithLockerShouldOpenByOpenCards());
 }
 
-/// Walks a copy, since a visit may add lockers or start the removal of others.
 template <class Visit>
-void ForEachStayingLocker(std::vector<engine::Ref<CardLocker>> lockers, Visit visit) {
-    for (const auto& locker : lockers) {
+void ForEachStayingLocker(const std::vector<engine::Ref<CardLocker>>& lockers, Visit visit) {
+    // Walks a copy, since a visit may add lockers or start the removal of others.
+    const std::vector<engine::Ref<CardLocker>> walked = lockers;  // NOLINT(performance-unnecessary-copy-initialization)
+    for (const auto& locker : walked) {
         if (locker && !locker->m_deleteEffectWasStarted) visit(*locker);
     }
 }

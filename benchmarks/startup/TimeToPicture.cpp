@@ -2,10 +2,10 @@
 // screen of an Xvfb (run with -fbdir) shows something. Watching from outside treats every program alike.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <array>

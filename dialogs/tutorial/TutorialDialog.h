@@ -38,7 +38,7 @@ public:
     /// Taken away without closing: the hand and anything lifted go too, or back.
     void BeforeDestroyFunc() override;
 
-    // What the rest of the game tells it (TutorialDialog.cpp, TutorialScripts.cpp)
+    // What the rest of the game tells it (TutorialDialog.cpp, TutorialTaps.cpp)
 
     /// Passes an event on to the open tutorial, if there is one.
     static void TellOpen(void (TutorialDialog::*hook)());
@@ -106,13 +106,6 @@ private:
     void SetUpFirstLevelPhrase(GameBoard& table);
     /// Its tap is free in the lesson, and the hand says so.
     void PointAtFreeBooster(engine::Object* button);
-    /// A press on a phrase that is not skippable.
-    void MakeAllowedClick(engine::Vec2 point);
-    void BlinkCheck();
-    /// What a script watches for from frame to frame.
-    void UpdateScript();
-    /// The one thing that the shown phrase lets the player tap has gone, so the script could never go on.
-    bool IsWayOnGone() const;
     void AddPhrase(int textId, bool skipByClick);
     void LiftLockersWithCards(const std::vector<class CardLocker*>& lockers);
     void LiftLockerWithCard(CardLocker* locker);
@@ -122,6 +115,16 @@ private:
     static LevelStartDialog* LevelStart();
     /// Puts the hand on the level-start dialog's Play button after the dialog has come in.
     void PointAtLevelStartPlay(float delay);
+
+    // The taps that the scripts allow (TutorialTaps.cpp)
+
+    /// A press on a phrase that is not skippable.
+    void MakeAllowedClick(engine::Vec2 point);
+    void BlinkCheck();
+    /// What a script watches for from frame to frame.
+    void UpdateScript();
+    /// The one thing that the shown phrase lets the player tap has gone, so the script could never go on.
+    bool IsWayOnGone() const;
 
     engine::Ref<engine::Object> m_rootObj;
     engine::Ref<engine::Object> m_infoBackObj;

@@ -1,4 +1,5 @@
-// Every tutorial that the game knows: what each phrase says, lifts and points at, which tap it allows, and how it ends.
+// Every tutorial that the game knows: what each phrase says, lifts and points at. TutorialTaps.cpp has which tap each
+// allows and how it ends.
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "dialogs/level/LevelStartDialog.h"
 #include "dialogs/tutorial/TutorialDialog.h"
 #include "dialogs/tutorial/TutorialHand.h"
+#include "dialogs/tutorial/TutorialMarkers.h"
 #include "engine/base/Time.h"
 #include "online/analytics/AnalyticsRealization.h"
 #include "story/map/MapBoard.h"
@@ -25,11 +27,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kFreeText = 27;
-/// After the last take that leaves no move, the player sees the table settle before the deck is explained.
-constexpr float kNoMoveAdvanceDelay = 1.1f;
-constexpr float kJokerInputPause = 1.5f;
-constexpr float kFreeUndoDelay = 0.4f;
-constexpr float kFreeCardsDelay = 0.6f;
 constexpr float kHandAnimationSpeedOnCard = 1.2f;
 
 // The hand reaches up and to the right by itself. Near the foot of the screen it comes in from the side instead.
@@ -88,14 +85,6 @@ const std::vector<Script>& Scripts() {
     return scripts;
 }
 
-bool IsBoosterScript(std::string_view marker) {
-    return marker == "joker_booster" || marker == "rocket_booster" || marker == "shield_booster";
-}
-
-bool IsMapScript(std::string_view marker) {
-    return marker == "map_first_ap" || marker == "map_first_ap_stars_mode";
-}
-
 /// Hand shifts are given for the design screen.
 float HudScale() {
     return Globals::gNeedHudScale;
@@ -111,10 +100,6 @@ Object* NextPileCardOf(const Deck& deck) {
 
 Object* CardOf(const CardLocker* locker) {
     return locker && locker->m_attachedCard ? &locker->m_attachedCard->GetObject() : nullptr;
-}
-
-bool IsThere(const Object* object) {
-    return object && object->IsActiveInScene();
 }
 
 /// The table's lone enabled action point; none, with a complaint, when there are none or several.
@@ -340,137 +325,6 @@ void TutorialDialog::SetUpTablePhrase(GameBoard& table) {
     }
 }
 
-bool TutorialDialog::IsWayOnGone() const {
-    if (m_onClose || m_activePhraseId >= static_cast<int>(m_pharses.size())) return false;
-    if (!m_needsTarget) {
-        // A card table script, skippable or free, ends with the level.
-        if (m_specialMarker.empty() || IsBoosterScript(m_specialMarker) || IsMapScript(m_specialMarker)) return false;
-        const GameBoard* table = App().m_gameBoard;
-        return !table || !table->m_activeBoard || table->m_gameplayFinsihed;
-    }
-    if (m_specialMarker == "map_first_ap" && m_activePhraseId == 1) {
-        // The hand moves over to the dialog as it comes in.
-        return !App().GetDialog(DialogTypes::LEVEL_START_DIALOG);
-    }
-    if (IsBoosterScript(m_specialMarker) && !LevelStart()) return true;
-    if (!IsThere(m_wayOn) && !IsThere(m_tutorialCard2)) return true;
-    if (IsMapScript(m_specialMarker) || IsBoosterScript(m_specialMarker)) return false;
-
-    const GameBoard* table = App().m_gameBoard;
-    if (!table || !table->m_activeBoard || table->m_gameplayFinsihed) return true;
-    if (m_specialMarker == "add_5_cards") {
-        // Only an empty pile with no move left makes the free cards the way on.
-        return !table->m_deck->m_deckCards.empty() || table->m_cards.empty();
-    }
-    return false;
-}
-
-void TutorialDialog::MakeAllowedClick(Vec2 point) {
-    const std::string_view marker = m_specialMarker;
-    const int phrase = m_activePhraseId;
-    GameBoard* table = Table();
-    MapBoard* map = App().m_mapBoard;
-
-    if (IsBoosterScript(marker)) return;  // The level-start dialog takes these presses itself.
-    if (marker == "map_first_ap") {
-        if (phrase == 0 && map && map->IsClickMousePosOnPlayButton(point)) {
-            map->MakeClickPlayButtonAction();
-            EnableNextPhrase(true, false);
-        }
-        return;
-    }
-    if (marker == "map_first_ap_stars_mode") {
-        if (map && map->CheckClickOnActionPoint()) {
-            EnableNextPhrase(true, false);
-            Close(0);
-        }
-        return;
-    }
-    if (!table) return;
-
-    if (marker == "first_level") {
-        if (phrase == 2) {
-            if (m_tutorialCard1 && table->IsClickMousePosOnCard(point, m_tutorialCard1)) ForwardClickToCard(point);
-        } else if (phrase == 3 || phrase == 5) {
-            const std::size_t before = table->m_cards.size();
-            if (table->CheckClickOnCard(point, false)) {
-                if (table->m_cards.size() != before) AnalyticsRealization::NextTutorialStep();
-            } else if (phrase == 5 && table->CheckClickOnDeck(point) && table->m_deck->IsCanOpenCardNow()) {
-                // Should a line run dry, the deck has to stay open to the player.
-                table->WasClickOnDeckFromTutorial();
-            }
-        } else if (phrase == 4 && table->CheckClickOnDeck(point)) {
-            SetDark(false);
-            table->WasClickOnDeckFromTutorial();
-            EnableNextPhrase(true, false);
-            HideAndDestroyTutorialHands();
-        }
-    } else if (marker == "tutor_chain") {
-        if (m_tutorialCard1 && table->IsClickMousePosOnCard(point, m_tutorialCard1)) {
-            ForwardClickToCard(point);
-            Finish();
-        }
-    } else if (marker == "tutor_key" || marker == "tutor_stungun_battery") {
-        const bool onFirst = m_tutorialCard1 && table->IsClickMousePosOnCard(point, m_tutorialCard1);
-        if (onFirst || (m_tutorialCard2 && table->IsClickMousePosOnCard(point, m_tutorialCard2))) {
-            ForwardClickToCard(point);
-            Finish();
-        }
-    } else if (marker == "miss_turn") {
-        if (table->IsClickMousePosOnUndoButton(point)) {
-            EnableNextPhrase(true, false);
-            Close(0);
-            engine::After(table->m_level, kFreeUndoDelay, [table] { table->MakeUndoAction(true); });
-        }
-    } else if (marker == "add_5_cards") {
-        if (table->IsClickMousePosOnAdd5CardsButton(point)) {
-            EnableNextPhrase(true, false);
-            HideAndDestroyTutorialHands();
-            Close(0);
-            engine::After(table->m_level, kFreeCardsDelay, [table] { table->MakeBuy5CardsAction(true); });
-        }
-    } else if (marker == "joker_tutor") {
-        if (phrase == 0 && table->IsClickMousePosOnJokerButton(point)) {
-            HideAndDestroyTutorialHands();
-            table->MakeAddJokerAction(true);
-            m_ignoreInputTimeLeft = kJokerInputPause;
-        }
-    } else {
-        myassert(false, "this tutorial takes no press on that phrase");
-    }
-}
-
-void TutorialDialog::WasClickOnRightCard() {
-    if (m_onClose || m_specialMarker != "first_level") return;
-    GameBoard* table = Table();
-    if (!table) return;
-    if (m_activePhraseId == 2) {
-        EnableNextPhrase(true, false);
-    } else if (m_activePhraseId == 3) {
-        HideAndDestroyTutorialHands();
-    } else if (m_activePhraseId == 5 && table->m_cards.empty()) {
-        Finish();
-    }
-}
-
-void TutorialDialog::LevelStartDialogWasClickOnBoosterButton() {
-    if (m_onClose || !IsBoosterScript(m_specialMarker) || m_activePhraseId != 0) return;
-    HideAndDestroyTutorialHands();
-    EnableNextPhrase(true, false);
-}
-
-void TutorialDialog::LevelStartDialogWasClickOnPlayButton() {
-    if (m_onClose) return;
-    if (m_specialMarker == "map_first_ap") {
-        HideAndDestroyTutorialHands();
-        AnalyticsRealization::NextTutorialStep();
-        Close(0);
-    } else if (IsBoosterScript(m_specialMarker)) {
-        HideAndDestroyTutorialHands();
-        Close(0);
-    }
-}
-
 void TutorialDialog::PointAtLevelStartPlay(float delay) {
     After(delay, [this] {
         LevelStartDialog* levelStart = LevelStart();
@@ -478,44 +332,4 @@ void TutorialDialog::PointAtLevelStartPlay(float delay) {
         m_wayOn = levelStart->m_playButton;
         CreateTutorialHand(levelStart->m_playButton, 0, kBelowPlayWord);
     });
-}
-
-void TutorialDialog::UpdateScript() {
-    GameBoard* table = Table();
-    const bool freePlay = m_activePhraseId == 3 || m_activePhraseId == 5;
-    if (m_specialMarker != "first_level" || !freePlay || !table) return;
-    // Once the trail has gone cold for a moment, whichever way that came about, the deck is next.
-    const bool deadEnd =
-        !table->IsBoardHaveRightTurnRightNow() && (m_activePhraseId == 3 || table->m_deck->m_deckCards.empty());
-    m_timeWithoutMove = deadEnd ? m_timeWithoutMove + engine::Time().Delta() : 0;
-    if (m_timeWithoutMove < kNoMoveAdvanceDelay) return;
-    m_timeWithoutMove = 0;
-    // A player who turned the whole pile over needs the table's own buttons, to end the level or buy more cards.
-    if (m_activePhraseId == 5) return Finish();
-    EnableNextPhrase(true, false);
-}
-
-void TutorialDialog::BlinkCheck() {
-    GameBoard* table = Table();
-    if (!table) return;
-    if (m_specialMarker == "first_level") {
-        if (m_activePhraseId == 0) table->TutorialBlinkAllCardsOnBoard();
-        if (m_activePhraseId == 1) table->TutorialBlinkUpperCard();
-        if (m_activePhraseId >= 3) table->ShowPossibleMoves();
-    } else if (m_specialMarker == "combo_meter") {
-        table->TutorialBlinkCombometer();
-    } else if (m_specialMarker == "joker_tutor" && m_activePhraseId == 1) {
-        table->TutorialBlinkUpperCard();
-    }
-}
-
-bool TutorialDialog::IsWaitingForAnyTap() const {
-    const int count = static_cast<int>(m_pharses.size());
-    return !m_onClose && m_activePhraseId < count && m_pharses[m_activePhraseId].m_skipByClick;
-}
-
-engine::Object* TutorialDialog::WayOn() const {
-    if (m_onClose) return nullptr;
-    if (m_tutorialHand && m_tutorialHand->m_targetObj) return m_tutorialHand->m_targetObj;
-    return m_wayOn;
 }

@@ -38,7 +38,6 @@ public:
     std::string_view CurrentState() const;
     std::optional<float> ClipLength(std::string_view name) const;
 
-    float Speed() const { return m_speed; }
     /// Clips never run backwards: below 0 they stand still.
     void SetSpeed(float speed) { m_speed = speed; }
     /// Forgets waiting triggers, puts every animated field back to rest and starts the default clips.

@@ -49,10 +49,6 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Add("box", &BoxCollider::m_box).Add("offset", &BoxCollider::m_offset).Add("layer", &BoxCollider::m_layer);
 }
 
-Vec2 BoxCollider::BoxSize() const {
-    return m_box == kObjectsSize ? GetObject().Size() : m_box;
-}
-
 Affine BoxCollider::WorldBox() const {
     const Rect rect = m_box == kObjectsSize ? GetObject().LocalRect() : Rect{-m_box / 2.0f, m_box / 2.0f};
     const Vec2 half = rect.Size() / 2.0f;

@@ -17,12 +17,10 @@ class BoxCollider : public Component {
 public:
     static void Describe(Fields<BoxCollider>& fields);
 
-    Vec2 BoxSize() const;
     void SetBoxSize(Vec2 size) { m_box = size; }
     Vec2 Offset() const { return m_offset; }
     void SetOffset(Vec2 offset) { m_offset = offset; }
     const std::string& Layer() const { return m_layer; }
-    void SetLayer(std::string_view layer) { m_layer = layer; }
 
     /// Boxes that only share an edge do not touch.
     bool Touches(const BoxCollider& other) const;

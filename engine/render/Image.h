@@ -20,7 +20,6 @@ public:
     void SetSprite(Sprite sprite);
     void SetNativeSize();
     /// From 0, in colour, to 1.
-    float GrayAmount() const { return m_gray; }
     void SetGrayAmount(float amount) { m_gray = amount; }
 
     void OnCreate() override;

@@ -131,15 +131,6 @@ Tween& Tween::FadeTo(float alpha, float seconds) {
     });
 }
 
-Tween& Tween::TintTo(Color color, float seconds) {
-    return Change(seconds, [color](Object& target) {
-        Graphic* graphic = target.Get<Graphic>();
-        if (graphic) return StepToward(*graphic, &Graphic::GetColor, &Graphic::SetColor, color);
-        LogError("{} has no graphic to tint", target.Path());
-        return Step();
-    });
-}
-
 Tween& Tween::Value(float from, float to, float seconds, std::function<void(float)> apply) {
     if (!IsRunning()) return *this;
     Step step = [from, to, apply = std::move(apply)](float share) { apply(share == 1 ? to : Lerp(from, to, share)); };

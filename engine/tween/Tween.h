@@ -48,7 +48,6 @@ public:
     Tween& RotateTo(float degrees, float seconds);
     /// The alpha of the target's canvas group, or else of its graphic; an object with neither gets a group.
     Tween& FadeTo(float alpha, float seconds);
-    Tween& TintTo(Color color, float seconds);
     Tween& Value(float from, float to, float seconds, std::function<void(float)> apply);
     /// Only waits, and then calls. `CancelTweens` on the target cancels it.
     Tween& Call(float delay, std::function<void()> call);

@@ -21,7 +21,6 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void StopMovement() { m_velocity = Vec2(0); }
-    bool IsDragging() const { return m_isDragging; }
 
     void OnDisable() override;
     void Update() override;

@@ -17,7 +17,6 @@ public:
     virtual ~IAdsNetwork() = default;
 
     TypeAdsNetwork GetTypeAdsNetwork() const { return m_type; }
-    void SetTypeAdsNetwork(TypeAdsNetwork type) { m_type = type; }
     /// The higher is asked first.
     int Priority() const { return m_priority; }
     void SetPriority(int priority) { m_priority = priority; }

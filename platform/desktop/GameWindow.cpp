@@ -1,5 +1,8 @@
 #include "platform/desktop/GameWindow.h"
 
+#include <SDL_image.h>
+
+#include "platform/desktop/System.h"
 #include "platform/shared/LogicalScreen.h"
 
 namespace platform {
@@ -14,6 +17,13 @@ void MakeRoomForFrame(SDL_Window& window, Size room) {
     SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right);
     const Size size = LargestWindowIn({room.width - left - right, room.height - top - bottom});
     if (size != LargestWindowIn(room)) SDL_SetWindowSize(&window, size.width, size.height);
+}
+
+/// Desktops that match the window to its menu entry show that entry's icon anyway; others need to be told.
+void SetIcon(SDL_Window& window) {
+    const std::filesystem::path file = FindWindowIcon();
+    if (file.empty()) return;
+    if (const Surface icon{IMG_Load(file.c_str())}) SDL_SetWindowIcon(&window, icon.get());
 }
 
 }  // namespace
@@ -43,6 +53,7 @@ Window OpenGameWindow(const char* title) {
     if (!window) window = create(0);
     if (!window) return nullptr;
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    SetIcon(*window);
     MakeRoomForFrame(*window, room);
     return window;
 }

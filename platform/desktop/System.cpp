@@ -31,13 +31,30 @@ fs::path HomeFolder() {
     return user ? user->pw_dir : ".";
 }
 
+/// The folder above the program's own: the build folder, or the prefix it was installed under.
+fs::path ProgramPrefix() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+}
+
 }  // namespace
 
 fs::path FindResourceFolder() {
     std::error_code error;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const fs::path installed = prefix / "share" / kFolderName / "resources";
+    const fs::path prefix = ProgramPrefix();
+    // Under share/games, so that a prefix of ~/.local keeps it apart from the data folder.
+    const fs::path installed = prefix / "share/games" / kFolderName / "resources";
     return fs::is_directory(installed, error) ? installed : prefix / "resources";
+}
+
+fs::path FindWindowIcon() {
+    std::error_code error;
+    const fs::path prefix = ProgramPrefix();
+    for (const fs::path& icon :
+         {prefix / "share/icons/hicolor/64x64/apps/quendrix.png", prefix / "icons/icon_64.png"}) {
+        if (fs::is_regular_file(icon, error)) return icon;
+    }
+    return {};
 }
 
 fs::path FindDataFolder() {

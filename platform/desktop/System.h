@@ -9,9 +9,12 @@
 
 namespace platform {
 
-/// Beside the program, as it was built or as it was installed.
+/// Beside the program as it was built (bin/../resources), or as it was installed (bin/../share/games/quendrix).
 std::filesystem::path FindResourceFolder();
 std::filesystem::path FindDataFolder();
+/// The window's icon, as the build draws it (bin/../icons) or as it was installed (bin/../share/icons); empty when
+/// there is none.
+std::filesystem::path FindWindowIcon();
 
 std::int64_t SystemLocalTimeMs();
 /// "de" for "de_DE.UTF-8"; empty for a locale without a country.

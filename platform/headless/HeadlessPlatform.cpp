@@ -45,7 +45,7 @@ struct HeadlessPlatform::Devices {
     std::unique_ptr<Folder> data;
 };
 
-HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : m_devices(std::make_unique<Devices>(options)), m_seed(options.seed) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
@@ -54,7 +54,7 @@ void HeadlessPlatform::AdvanceClock(double seconds) {
     m_secondsPassed += seconds;
 }
 
-void HeadlessPlatform::SetResource(std::string path, std::string bytes) {
+void HeadlessPlatform::SetResource(std::string_view path, std::string_view bytes) {
     m_devices->resources.Write(path, bytes);
 }
 

@@ -27,13 +27,13 @@ struct HeadlessOptions {
 /// it, which is how a restart is played.
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(HeadlessOptions options);
+    explicit HeadlessPlatform(const HeadlessOptions& options);
     ~HeadlessPlatform() override;
 
     /// Moves the wall clock, which starts at ten in the morning of a fixed day.
     void AdvanceClock(double seconds);
     /// Adds or replaces a resource in memory; an engine sees the resources that were there when it started.
-    void SetResource(std::string path, std::string bytes);
+    void SetResource(std::string_view path, std::string_view bytes);
     /// Draws the list for real, at the window's size, and writes it as a PNG file.
     bool SaveScreenshot(const DrawList& list, const std::filesystem::path& file);
 

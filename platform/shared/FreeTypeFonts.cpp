@@ -146,7 +146,7 @@ public:
         // A lam-alef is one glyph for two letters; the second place holds a filler.
         std::erase_if(origins, [&](int origin) { return text[origin] == FRIBIDI_CHAR_FILL; });
         std::u32string shaped;
-        for (const int origin : origins) shaped += text[origin];
+        for (const int origin : origins) shaped += static_cast<char32_t>(text[origin]);
         return shaped;
     }
 

@@ -15,7 +15,6 @@
 #include "story/scene/InvestigationSceneSettings.h"
 #include "story/talk/PersonsDialogInfo.h"
 
-using engine::Ease;
 using engine::Object;
 using engine::Tween;
 using engine::Vec2;

@@ -80,12 +80,13 @@ void PersonsDialog::Update() {
 
     const MapBoard& map = *App().m_mapBoard;
     const float waitTime = DialogPhrase::GetPhraseDummyWaitTime(m_activePhraseId);
-    if (waitTime > 0 && m_activePhraseTime > waitTime) {
+    const bool hasWaitedItsTime = waitTime > 0 && m_activePhraseTime > waitTime;
+    const bool titleCardIsOver =
+        phrase->IsTitleCard() && !map.m_scenePresentation && map.m_timeWithoutScenePresentation > kPauseAfterTitleCard;
+    if (hasWaitedItsTime || titleCardIsOver) {
         WasMouseClick();
     } else if (!phrase->IsTitleCard()) {
         TypeText();
-    } else if (!map.m_scenePresentation && map.m_timeWithoutScenePresentation > kPauseAfterTitleCard) {
-        WasMouseClick();
     }
 }
 

@@ -32,9 +32,9 @@ EngineTest::~EngineTest() {
     for (const std::string& error : m_errors) ADD_FAILURE() << "logged error: " << error;
 }
 
-void EngineTest::AddResource(std::string file, std::string bytes) {
+void EngineTest::AddResource(std::string_view file, std::string_view bytes) {
     m_engine.reset();
-    m_platform.SetResource(std::move(file), std::move(bytes));
+    m_platform.SetResource(file, bytes);
     m_engine = std::make_unique<engine::Engine>(m_platform);
 }
 

@@ -20,7 +20,7 @@ protected:
     ~EngineTest() override;
 
     /// Adds a resource and starts a new engine that sees it.
-    void AddResource(std::string file, std::string bytes);
+    void AddResource(std::string_view file, std::string_view bytes);
     /// Instantiates a template written in the test; its mistakes are reported for "test.xml".
     engine::Object& Build(std::string_view xml);
 

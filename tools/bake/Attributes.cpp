@@ -17,7 +17,7 @@ void AllowAttributes(const engine::DataNode& element, std::initializer_list<std:
 }
 
 std::string ReadName(const engine::DataNode& element) {
-    const std::string name(element.Get("name"));
+    std::string name(element.Get("name"));
     const auto isFit = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' '; };
     if (name.empty() || !std::ranges::all_of(name, isFit)) {
         throw Failure(element, fmt::format("the name '{}' must be made of letters, digits, spaces and _ - .", name));

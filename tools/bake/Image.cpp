@@ -38,7 +38,7 @@ void Image::BleedColors() {
     constexpr uint8_t kUnreached = 255;
     std::vector<uint8_t> rings(pixels.size());
     std::ranges::transform(pixels, rings.begin(), [](Pixel pixel) { return pixel.a ? uint8_t{0} : kUnreached; });
-    const auto ringAt = [&](int x, int y) -> uint8_t& { return rings[static_cast<size_t>(y * width + x)]; };
+    const auto ringAt = [&](int x, int y) -> uint8_t& { return rings[Index(x, y)]; };
 
     for (uint8_t ring = 1; ring <= kBleedDistance; ++ring) {
         for (int y = 0; y < height; ++y) {

@@ -19,8 +19,11 @@ struct Image {
     Image(int columns, int rows, Pixel fill = {})
         : width(columns), height(rows), pixels(static_cast<size_t>(columns) * static_cast<size_t>(rows), fill) {}
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
     bool IsOpaque() const;
 
     /// Gives transparent pixels the colour of the visible ones nearby, which linear filtering would mix with black.

@@ -69,21 +69,41 @@ Image DrawContactSheet(std::vector<Sprite> sprites, Pixel background) {
     return page;
 }
 
+/// The pictures of a sheet, drawn as the baker would; throws when there is none.
+std::vector<Sprite> DrawLooseSheet(const fs::path& path, std::string_view match) {
+    const fs::path sheet = fs::canonical(path);
+    const Sources sources(FindSourceFolder(sheet));
+    Job job(sources, sheet);
+    std::vector<Sprite> sprites = DrawSheet(job, match);
+    if (sprites.empty()) throw std::runtime_error("no picture to show");
+    return sprites;
+}
+
 }  // namespace
 
 bool WritePreview(const PreviewOptions& options) {
     const ErrorWatch watch;
     try {
         const Pixel background = ParseColor(options.background);
-        const fs::path sheet = fs::canonical(options.sheet);
-        const Sources sources(FindSourceFolder(sheet));
-        Job job(sources, sheet);
-        std::vector<Sprite> sprites = DrawSheet(job, options.match);
-        if (sprites.empty()) throw std::runtime_error("no picture to show");
-        WriteFile(options.output, EncodePng(DrawContactSheet(std::move(sprites), background)));
+        const Image page = DrawContactSheet(DrawLooseSheet(options.sheet, options.match), background);
+        WriteFile(options.output, EncodePng(page));
         return true;
     } catch (const std::exception& failure) {
         ReportFailure(options.sheet.string(), failure);
+        return false;
+    }
+}
+
+bool WritePictures(const fs::path& sheet, const fs::path& folder) {
+    const ErrorWatch watch;
+    try {
+        fs::create_directories(folder);
+        for (const Sprite& sprite : DrawLooseSheet(sheet, {})) {
+            WriteFile(folder / (sprite.name + ".png"), EncodePng(sprite.image));
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        ReportFailure(sheet.string(), failure);
         return false;
     }
 }

@@ -12,7 +12,8 @@ namespace {
 int ShowUsage() {
     fmt::print(stderr,
                "usage: bake SOURCE_DIR OUT_DIR [--only PREFIX]\n"
-               "       bake --preview SHEET.svg OUT.png [--match TEXT] [--background '#rrggbb']\n");
+               "       bake --preview SHEET.svg OUT.png [--match TEXT] [--background '#rrggbb']\n"
+               "       bake --pictures SHEET.svg OUT_DIR\n");
     return 2;
 }
 
@@ -44,6 +45,12 @@ int RunPreview(const std::vector<std::string>& words) {
     return bake::WritePreview(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int RunPictures(const std::vector<std::string>& words) {
+    std::filesystem::path sheet, folder;
+    if (!ParseArguments(words, sheet, folder, {})) return ShowUsage();
+    return bake::WritePictures(sheet, folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int RunBake(const std::vector<std::string>& words) {
     bake::BakeOptions options;
     if (!ParseArguments(words, options.sourceFolder, options.outputFolder, {{"--only", &options.only}})) {
@@ -58,5 +65,7 @@ int RunBake(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
-    return std::erase(words, "--preview") > 0 ? RunPreview(words) : RunBake(words);
+    if (std::erase(words, "--preview") > 0) return RunPreview(words);
+    if (std::erase(words, "--pictures") > 0) return RunPictures(words);
+    return RunBake(words);
 }

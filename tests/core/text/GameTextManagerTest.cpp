@@ -16,12 +16,13 @@ protected:
     ~GameTextManagerTest() override { per_run::ResetAll(); }
 
     /// Reads `first` and `second` as the first two files of a language whose other files hold no texts.
-    GameTextManager Read(std::string_view postfix, std::string first, std::string second = "//") {
+    GameTextManager Read(std::string_view postfix, std::string_view first, std::string_view second = "//") {
         Globals::gCurrentLangPostfix = postfix;
         for (int i = 1; i <= 6; ++i) {
-            m_platform.SetResource(fmt::format("Data/text/investigation-{}{}.txt", i, postfix), i == 1 ? second : "//");
+            m_platform.SetResource(fmt::format("Data/text/investigation-{}{}.txt", i, postfix),
+                                   i == 1 ? second : std::string_view("//"));
         }
-        AddResource(fmt::format("Data/text/gametexts{}.txt", postfix), std::move(first));
+        AddResource(fmt::format("Data/text/gametexts{}.txt", postfix), first);
 
         const auto outer = engine::SetLogSink([this](auto, std::string_view line) { m_complaints.emplace_back(line); });
         GameTextManager texts;

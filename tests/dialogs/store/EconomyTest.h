@@ -8,7 +8,7 @@
 class EconomyTest : public GameTest {
 protected:
     /// `level` 15 or more brings the wheel's icon, and with it the free spin's dialog.
-    void StartAt(int level, std::string attributes = {}, std::map<std::string, std::string> flags = {}) {
+    void StartAt(int level, const std::string& attributes = {}, std::map<std::string, std::string> flags = {}) {
         flags.emplace("linear_level_stars_mode", std::to_string(level));
         Start({.attributes = R"(time_from_offer="0" free_spin_time_left="9000" )" + attributes, .flags = flags});
         m_driver.Wait(1.5);

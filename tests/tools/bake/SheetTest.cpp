@@ -93,6 +93,23 @@ TEST_F(SheetTest, PreviewShowsMatchingPicturesWithinItsWidth) {
     EXPECT_EQ(image.At(image.width / 2, image.height / 2), (Pixel{0, 0, 255, 255}));
 }
 
+// The icons are drawn so, one file a size.
+TEST_F(SheetTest, LoosePicturesAreWrittenOneFileEachAtTheirBakedSize) {
+    Author("Images/_fill.svg", "<svg><let fill='blue'/></svg>");
+    Author("Images/loose/icon.svg", R"(<svg><import file="Images/_fill"/><for var="px" in="16 48">
+        <picture name="icon_{px}" size="32 32" density="{px / 32}"><rect width="32" height="32" fill="{fill}"/></picture>
+        </for></svg>)");
+    ASSERT_TRUE(WritePictures(m_source / "Images/loose/icon.svg", m_output / "icons"));
+    for (const int size : {16, 48}) {
+        const Image image = LoadPng(m_output / fmt::format("icons/icon_{}.png", size));
+        EXPECT_EQ(image.width, size);
+        EXPECT_EQ(image.height, size);
+        EXPECT_EQ(image.At(size / 2, size / 2), (Pixel{0, 0, 255, 255}));
+    }
+    EXPECT_FALSE(WritePictures(m_source / "missing.svg", m_output / "icons"));
+    EXPECT_THAT(m_errors.Take(), ElementsAre(testing::HasSubstr("missing.svg")));
+}
+
 TEST(PackingTest, PlacesEveryRectangleOnceWithoutOverlapOrMuchWaste) {
     constexpr int kPageSize = 256;
     std::minstd_rand random(1);
