@@ -4,7 +4,6 @@
 #include "core/util/Assert.h"
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -54,7 +53,6 @@ void GameApp::LoadPendingScene() {
     for (const engine::Ref<Dialog>& dialog : std::exchange(m_dialogs, {})) {
         if (dialog) dialog->GetObject().SetParent(nullptr, engine::Keep::World);
     }
-    engine::Resources().UnloadUnused();
 }
 
 void GameApp::DestroyBlurObj() {

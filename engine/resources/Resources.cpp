@@ -35,7 +35,9 @@ bool ResourceStore::HasFile(std::string_view file) const {
 
 std::optional<std::string> ResourceStore::ReadFile(std::string_view file) const {
     const auto found = m_files.find(Key(file));
-    return found == m_files.end() ? std::nullopt : m_folder.Read(found->second);
+    if (found == m_files.end()) return std::nullopt;
+    ++m_filesRead;
+    return m_folder.Read(found->second);
 }
 
 std::vector<std::string> ResourceStore::ListFiles(std::string_view prefix) const {
@@ -53,6 +55,7 @@ std::shared_ptr<const DataNode> ResourceStore::LoadData(std::string_view path) {
 
     const auto [entry, isNew] = m_data.try_emplace(file->first);
     if (!isNew) return entry->second;
+    ++m_filesRead;
     const std::optional<std::string> xml = m_folder.Read(file->second);
     if (!xml) {
         LogError("{}: cannot be read", file->second);

@@ -36,6 +36,8 @@ public:
     std::optional<std::string> ReadFile(std::string_view file) const;
     /// Sorted, in lower case.
     std::vector<std::string> ListFiles(std::string_view prefix) const;
+    /// How many files have been read so far: a frame that reads one is loading something.
+    int FilesRead() const { return m_filesRead; }
 
     bool HasTemplate(std::string_view path) const;
     /// Stays valid as long as the engine runs.
@@ -85,6 +87,7 @@ private:
     ByPath<std::shared_ptr<platform::Sound>> m_sounds;
     std::set<std::string> m_reportedMissing;
     std::deque<BackgroundLoad> m_backgroundLoads;
+    mutable int m_filesRead = 0;
 };
 
 inline ResourceStore& Resources() {

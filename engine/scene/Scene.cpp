@@ -38,6 +38,8 @@ void SceneGraph::FinishLoad() {
     const std::vector<Object*> tops = std::exchange(scene->Root().Clone(holder.get()).m_children, {});
     for (Object* top : tops) top->Link(nullptr);
     Object::BringToLife(tops);
+    // The old scene is gone for good now, so its pictures can go before the new scene's are loaded beside them.
+    Resources().UnloadUnused();
 }
 
 void SceneGraph::DestroyAllButKept() {

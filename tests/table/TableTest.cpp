@@ -118,6 +118,16 @@ void TableTest::TapDeck() {
     m_driver.Tap(TableDeck().m_deckCards.back()->GetObject().WorldPosition());
 }
 
+void TableTest::RunOutOfMoves() {
+    while (!TableDeck().m_deckCards.empty()) {
+        TapDeck();
+        Settle(1);
+    }
+    SetOpenCard("2_hearts");
+    Settle();
+    m_driver.Tap("button_end_turn");
+}
+
 void TableTest::Settle(float seconds) {
     m_driver.Wait(seconds);
 }

@@ -52,4 +52,6 @@ protected:
     void TapDeck();
     /// Long enough for whatever a move has set off to play out.
     void Settle(float seconds = 3);
+    /// Turns the whole pile, leaves an open card that fits nothing, and ends the turn.
+    void RunOutOfMoves();
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numeric>
 
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "online/ads/HouseAds.h"
 #include "platform/Storage.h"
 #include "platform/shared/LoggedServices.h"
@@ -88,10 +88,17 @@ void Driver::Frame() {
     m_seconds += seconds;
 
     if (m_options.drawEveryFrame) {
+        const int filesRead = engine::Resources().FilesRead();
         const auto start = std::chrono::steady_clock::now();
         GetEngine().RunFrame(static_cast<float>(seconds), m_events);
-        m_frameMs.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+        RecordFrame(ms);
         m_maxDrawCalls = std::max(m_maxDrawCalls, static_cast<int>(GetEngine().LastDrawList().batches.size()));
+        m_maxTextureBytes = std::max(m_maxTextureBytes, m_device.GetGraphics().TextureBytes());
+        if (engine::Resources().FilesRead() == filesRead) {
+            m_slowFrames += ms > FrameStats::kSlowMs;
+            m_maxMsWithoutLoading = std::max(m_maxMsWithoutLoading, static_cast<double>(ms));
+        }
     } else {
         GetEngine().Simulate(static_cast<float>(seconds), m_events);
     }
@@ -188,15 +195,37 @@ engine::Vec2 Driver::FromPixel(engine::Vec2 pixel) const {
     return engine::ScreenToWorld(pixel * (engine::ScreenSize().x / m_options.device.window.width));
 }
 
+void Driver::RecordFrame(double ms) {
+    // Longer frames share the last step; the longest is kept apart.
+    const auto step = static_cast<std::size_t>(std::min(ms, kHistogramTopMs) / kHistogramStepMs);
+    if (step >= m_frameHistogram.size()) m_frameHistogram.resize(step + 1);
+    ++m_frameHistogram[step];
+    ++m_frames;
+    m_totalMs += ms;
+    m_maxMs = std::max(m_maxMs, ms);
+}
+
 FrameStats Driver::TakeStats() {
-    std::vector<float> times = std::exchange(m_frameMs, {});
-    if (times.empty()) return {};
-    std::ranges::sort(times);
-    return {.frames = static_cast<int>(times.size()),
-            .meanMs = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()),
-            .p99Ms = times[(times.size() - 1) * 99 / 100],
-            .maxMs = times.back(),
-            .maxDrawCalls = std::exchange(m_maxDrawCalls, 0)};
+    const std::vector<int> histogram = std::exchange(m_frameHistogram, {});
+    const int frames = std::exchange(m_frames, 0);
+    const double totalMs = std::exchange(m_totalMs, 0);
+    const double maxMs = std::exchange(m_maxMs, 0);
+    FrameStats stats{.frames = frames,
+                     .meanMs = frames ? totalMs / frames : 0,
+                     .maxMs = maxMs,
+                     .maxDrawCalls = std::exchange(m_maxDrawCalls, 0),
+                     .slowFrames = std::exchange(m_slowFrames, 0),
+                     .maxMsWithoutLoading = std::exchange(m_maxMsWithoutLoading, 0),
+                     .maxTextureBytes = std::exchange(m_maxTextureBytes, 0)};
+    // The upper edge of the step that holds the frame below which 99 in 100 lie.
+    for (int below = 0, step = 0; step < std::ssize(histogram); ++step) {
+        below += histogram[step];
+        if (below > (frames - 1) * 99 / 100) {
+            stats.p99Ms = std::min(maxMs, (step + 1) * kHistogramStepMs);
+            break;
+        }
+    }
+    return stats;
 }
 
 std::vector<std::string> Driver::TakeErrors() {

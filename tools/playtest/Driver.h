@@ -42,11 +42,18 @@ struct Options {
 };
 
 struct FrameStats {
+    /// A frame that reads no file and still takes longer than this is a stall that a player sees.
+    static constexpr double kSlowMs = 10;
+
     int frames = 0;
     double meanMs = 0;
     double p99Ms = 0;
     double maxMs = 0;
     int maxDrawCalls = 0;
+    /// Frames over `kSlowMs` that loaded nothing, and the longest of the frames that loaded nothing.
+    int slowFrames = 0;
+    double maxMsWithoutLoading = 0;
+    std::size_t maxTextureBytes = 0;
 };
 
 /// Runs the real game without a window, on a virtual clock, and acts on it only as a player can. Points are in world
@@ -79,6 +86,8 @@ public:
     void Shot(const std::filesystem::path& file);
     /// The figures of the frames since the last call.
     FrameStats TakeStats();
+    /// The most texture memory held at the end of a frame since the last call.
+    std::size_t TakeMaxTextureBytes() { return std::exchange(m_maxTextureBytes, 0); }
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors();
     /// The latest lines of the log, of any level.
@@ -101,6 +110,7 @@ private:
     void Start();
     engine::Engine& GetEngine();
     void SendPointer(platform::InputEvent::Type type, engine::Vec2 point);
+    void RecordFrame(double ms);
     void RecordLog(engine::LogLevel level, std::string_view line);
     void JournalSave();
 
@@ -113,8 +123,17 @@ private:
     std::vector<platform::InputEvent> m_events;
     std::ofstream m_journal;
     std::string m_journaledSave;
-    std::vector<float> m_frameMs;
+    /// The frames' times in steps of `kHistogramStepMs`, so that a run of any length takes the same memory.
+    static constexpr double kHistogramStepMs = 0.005;
+    static constexpr double kHistogramTopMs = 100;
+    std::vector<int> m_frameHistogram;
+    int m_frames = 0;
+    double m_totalMs = 0;
+    double m_maxMs = 0;
     int m_maxDrawCalls = 0;
+    int m_slowFrames = 0;
+    double m_maxMsWithoutLoading = 0;
+    std::size_t m_maxTextureBytes = 0;
     double m_seconds = 0;
 };
 

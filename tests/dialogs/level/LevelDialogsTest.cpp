@@ -69,13 +69,7 @@ protected:
     }
 
     void EndTurn() {
-        while (!TableDeck().m_deckCards.empty()) {
-            TapDeck();
-            Settle(1);
-        }
-        SetOpenCard("2_hearts");
-        Settle();
-        m_driver.Tap("button_end_turn");
+        RunOutOfMoves();
         WaitForDialog(LOSE_DIALOG);
     }
 

@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -176,6 +177,23 @@ TEST_F(RendererTest, PagesLoadWhenDrawnAndGoWhenNoObjectUsesThem) {
     EXPECT_EQ(bytesAfterUnloading(), atStart);
     EXPECT_TRUE(sprite.GetTexture());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost.png")));
+}
+
+// Otherwise the old scene's pictures stay loaded beside the new one's until something else tidies up.
+TEST_F(RendererTest, AChangeOfSceneLetsGoOfThePagesThatOnlyTheOldSceneShowed) {
+    AddSheet();
+    AddResource("Scenes/shows_picture.xml",
+                R"(<Object><Object name="picture"><Image sprite="Images/test/wide"/></Object></Object>)");
+    AddResource("Scenes/empty.xml", "<Object/>");
+    const std::size_t atStart = TextureBytes();
+    Scene().Load("Scenes/shows_picture");
+    Frame();
+    Draw();
+    EXPECT_GT(TextureBytes(), atStart);
+
+    Scene().Load("Scenes/empty");
+    Frame();
+    EXPECT_EQ(TextureBytes(), atStart);
 }
 
 TEST_F(RendererTest, CameraZoomsAndCapturesOnlyWhatItIsAskedFor) {

@@ -221,7 +221,8 @@ class BadStoryFlag : public StoryFlowTest, public testing::WithParamInterface<Fl
 TEST_P(BadStoryFlag, IsReportedAndLeavesThePlayerAWayOn) {
     StartOnQuay(1, {{GetParam().name, GetParam().value}});
     m_driver.Wait(2);
-    EXPECT_TRUE(Map().IfButtonPlayOnInitialPos());
+    // A conversation takes the play button away while it lasts, and gives it back after.
+    EXPECT_TRUE(Map().IfButtonPlayOnInitialPos() || IsTalking());
     EXPECT_TRUE(Map().m_comingSoonScene || IsTalking() || !Map().GetEnabledOnSceneActionPoints().empty());
     EXPECT_EQ(Logged("assertion failed"), GetParam().isReported);
 }
