@@ -22,9 +22,9 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {PutAwayDebugTools, SitThroughAd, ChooseLanguage, FollowTutorial, TakeFreeSpin,
-                                  CollectAdReward,   AnswerDialog, PlayTable,      Listen,         SpendStars,
-                                  CareForCat,        LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd, PutAwayDebugTools, ChooseLanguage, FollowTutorial,
+                                  TakeFreeSpin, CollectAdReward,   AnswerDialog,   PlayTable,
+                                  Listen,       SpendStars,        CareForCat,     LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;
