@@ -3,12 +3,14 @@
 #include "table/tester/LevelTesterInfo.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Sight.h"
+#include "tools/playtest/TableSight.h"
 #include "tools/playtest/bot/Policies.h"
 
 namespace playtest::bot {
 
 bool PutAwayDebugTools(Driver& driver) {
-    if (Globals::gLevelTesterInfo.m_active) {
+    // Only the table hears the key; elsewhere the bot plays on, back to the table.
+    if (Globals::gLevelTesterInfo.m_active && ActiveTable()) {
         driver.PressKey(platform::Key::Escape);
         return true;
     }
