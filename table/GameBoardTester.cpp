@@ -23,7 +23,7 @@ constexpr float kStartTimeScale = 10;
 constexpr float kPlayTimeScale = 100;
 /// Scaled time between two moves, for what a move sets off to play out.
 constexpr float kTurnInterval = 2;
-/// The flights of a lock and its key, or of a battery, take this long.
+/// The flights of a lock and its key, of a battery or of the rockets, take this long.
 constexpr float kPairWait = 10;
 constexpr float kRestartAfterLossDelay = 1.5f;
 /// How far ahead a move looks for the cards that it would free to be played next.
@@ -86,9 +86,17 @@ bool GameBoard::FindCardForLevelTester() {
     std::vector<Card*> candidates = GetAllUpperOpenedCards(false, false);
     const bool closedOverturn = std::ranges::any_of(
         candidates, [](const Card* card) { return !card->m_opened && HasLocker(*card, LockerKind::Overturn); });
+    // A rocket booster never lets its card open, and only a tap on it fires the rockets.
+    const auto booster = std::ranges::find_if(
+        candidates, [](const Card* card) { return !card->m_opened && HasLocker(*card, LockerKind::RocketBooster); });
+    Card* boosterCard = booster == candidates.end() ? nullptr : *booster;
     std::erase_if(candidates, [](const Card* card) { return !card->m_opened; });
     if (candidates.empty()) {
         OpenUpperCards(true, false);
+        if (boosterCard) {
+            tester.m_needWaitMakeTestTurnTime += kPairWait;
+            return CheckClickOnCard(boosterCard->GetObject().WorldPosition(), false);
+        }
         // An overturned card shows its face again after a turn of the deck, so play goes on as with no card to take.
         // Anything else is a table that has lost track of its cards.
         if (!closedOverturn) {

@@ -5,6 +5,7 @@
 #include "core/util/Assert.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Fields.h"
+#include "table/tester/LevelTesterInfo.h"
 
 using engine::AudioSource;
 
@@ -28,6 +29,8 @@ void SoundsManager::Init() {
 }
 
 AudioSource* SoundsManager::PlaySound(std::string_view soundName, float delay, bool needLoop) {
+    // The tester plays many times faster than anyone could listen.
+    if (Globals::gLevelTesterInfo.m_active) return nullptr;
     const engine::AudioClip& clip = GetClip(soundName);
     if (!myassert(clip != nullptr, std::string(soundName) + " sound not found")) return nullptr;
     AudioSource* source = FindFreeSource();

@@ -8,7 +8,6 @@ using engine::Object;
 
 namespace {
 
-constexpr float kFlightTime = 0.8f;
 constexpr float kCurveAngle = 90;
 constexpr float kCurveShare = 0.2f;
 
@@ -23,13 +22,13 @@ FlyingCoins& FlyingCoins::Load(Object& coin, int coinsCount, std::string_view pl
 }
 
 void FlyingCoins::FlyCopy(const Object& coinObj, Object* layer, engine::Vec2 target, int coinsCount,
-                          std::string_view placement) {
+                          std::string_view placement, float flightTime) {
     Object& coin = coinObj.Clone(layer ? layer : coinObj.Parent());
     if (layer) coin.SetLocalScale(1);
     coin.SetWorldPosition(coinObj.WorldPosition());
     FlyingCoins& coins = Load(coin, coinsCount, placement);
     const auto path = CommonFunctions::BuildFlyCurve(coin.WorldPosition(), target, kCurveAngle, kCurveShare, 2);
-    engine::Tween(coin).MoveAlong(path, kFlightTime).OnComplete([&coin, &coins] {
+    engine::Tween(coin).MoveAlong(path, flightTime).OnComplete([&coin, &coins] {
         coins.Pay();
         coin.SetActive(false);
         coin.Destroy();

@@ -10,9 +10,11 @@
 class FlyingCoins : public engine::Component {
 public:
     static FlyingCoins& Load(engine::Object& coin, int coinsCount, std::string_view placement);
+    static constexpr float kFlightTime = 0.8f;
+
     /// Flies a copy of `coinObj` to `target`: under `layer` at scale 1, or without one beside the original.
     static void FlyCopy(const engine::Object& coinObj, engine::Object* layer, engine::Vec2 target, int coinsCount,
-                        std::string_view placement);
+                        std::string_view placement, float flightTime = kFlightTime);
 
     /// Pays only once.
     void Pay();

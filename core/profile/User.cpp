@@ -8,6 +8,7 @@
 #include "core/util/Numbers.h"
 #include "online/analytics/AnalyticsRealization.h"
 #include "story/map/MapBoard.h"
+#include "table/GameBoard.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ void User::ChangeStarsCount(int delta, bool addFlayStar) {
     m_stars = StockAfter(m_stars, delta);
     if (addFlayStar) m_flyStarsCount = delta;
     if (delta > 0 && Globals::gGameApp && App().m_mapBoard) ++App().m_mapBoard->m_collectedStarsInARowCount;
+    // The table brings its debug text up to date, which hides it unless the level tester runs.
+    if (delta > 0 && Globals::gGameApp && App().m_gameBoard && App().m_gameBoard->m_activeBoard) {
+        App().m_gameBoard->DrawDebugInfo();
+    }
     Save(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/Game.h"
 #include "core/app/GameApp.h"
 #include "core/audio/SoundsManager.h"
+#include "core/board/FlyingCoins.h"
 #include "core/board/HudMotion.h"
 #include "core/profile/User.h"
 #include "core/text/Formatting.h"
@@ -32,6 +33,9 @@ constexpr float kBesideScreen = -300;
 constexpr float kShowDelay = 0.1f;
 constexpr float kPointsAfterDialogsDelay = 0.8f;
 constexpr float kPlayReturnTime = 0.4f;
+
+/// The room's coins take a little longer on their way than the map's.
+constexpr float kCoinFlightTime = 1;
 
 constexpr float kFadeAlpha = 0.3f;
 constexpr float kFadeTime = 0.5f;
@@ -199,5 +203,6 @@ void TamagochiCatBoard::SwitchFade(bool enable) {
 
 void TamagochiCatBoard::StartFlyCoinsToHud(Object& coinObj, int coinsCount, bool changeParent,
                                            std::string_view placement) {
-    Map().StartFlyCoinsToHud(coinObj, coinsCount, changeParent, placement);
+    FlyingCoins::FlyCopy(coinObj, changeParent ? m_hudLayer.Get() : nullptr, m_buttonCoins->WorldPosition(), coinsCount,
+                         placement, kCoinFlightTime);
 }

@@ -63,6 +63,7 @@ public:
         Ropes();
         Partners();
         Boxes();
+        Spyglasses();
         Shapes();
         Bounds();
         return std::move(m_faults);
@@ -129,12 +130,31 @@ private:
         }
     }
 
+    /// The clown leaves his box only for another box in view. One that lies under his, or too far along a wide board,
+    /// never comes into view while he stays, and then his box can never be taken.
     void Boxes() {
         for (std::size_t a = 0; a < m_table.cards.size(); ++a) {
             for (std::size_t b = 0; b < m_table.cards.size(); ++b) {
-                if (m_table.covers[a][b] && IsBox(a) && IsBox(b)) {
-                    Fault("surprise box {} lies under another", Place(m_table.cards[b]));
+                if (!IsBox(a) || !IsBox(b)) continue;
+                if (m_table.covers[a][b]) Fault("surprise box {} lies under another", Place(m_table.cards[b]));
+                if (a < b && m_table.wide &&
+                    std::abs(m_table.cards[a].m_pos.x - m_table.cards[b].m_pos.x) > kFarthestPartners) {
+                    Fault("surprise boxes {} and {} are never in view together", Place(m_table.cards[a]),
+                          Place(m_table.cards[b]));
                 }
+            }
+        }
+    }
+
+    /// A wide board moves on only as its left end clears. A spyglass there asks for cards from those in view, and
+    /// once they are gone it holds the board for good, unless the right end is in view with it.
+    void Spyglasses() {
+        if (!m_table.wide) return;
+        float rightEnd = -kScreenHalfWidth;
+        for (const CardFromXmlInfo& card : m_table.cards) rightEnd = std::max(rightEnd, card.m_pos.x);
+        for (const CardFromXmlInfo& card : m_table.cards) {
+            if (WordOf(card) == "spyglass" && rightEnd - card.m_pos.x > kFarthestPartners) {
+                Fault("spyglass {} can hold up the board while the right end is out of view", Place(card));
             }
         }
     }

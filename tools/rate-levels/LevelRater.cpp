@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 
 #include "core/app/GameApp.h"
@@ -13,13 +15,11 @@
 #include "table/level/LevelFile.h"
 #include "table/rules/CardRules.h"
 #include "table/tester/LevelTesterInfo.h"
+#include "tools/playtest/State.h"
 
 namespace rating {
 namespace {
 
-/// A level with neither a tutorial nor a fixed deck card.
-constexpr int kInvestigation = 1;
-constexpr int kLevel = 50;
 /// Far more than any game takes, so that only a tester that is stuck runs out of it.
 constexpr double kGameTimeout = 600;
 
@@ -61,18 +61,29 @@ void FailOnErrors(playtest::Driver& driver) {
     }
 }
 
+/// The table where the tester stopped, as the playtest tool reports it.
+std::string DescribeStall(const playtest::Driver& driver) {
+    nlohmann::ordered_json state;
+    playtest::ReportState(driver, state);
+    state.erase("profile");
+    return state.dump();
+}
+
 }  // namespace
 
-LevelRater::LevelRater(std::string levelXml, const Options& options) : m_driver(DriverOptions(options)) {
+LevelRater::LevelRater(std::string levelXml, const Options& options)
+    : m_driver(DriverOptions(options)), m_investigation(options.investigation), m_level(options.level) {
     if (!ParseLevel(levelXml)) throw playtest::Failure("the level is malformed or has no cards");
-    m_driver.Device().SetResource(GetLevelPath(kInvestigation, kLevel) + ".xml", std::move(levelXml));
+    m_driver.Device().SetResource(GetLevelPath(m_investigation, m_level) + ".xml", std::move(levelXml));
     m_driver.Device().GetStore().Set("save_xml", QuietSave());
     // The map forgets a chosen level as it becomes active.
     if (!m_driver.WaitUntil([] { return Globals::gGameApp && App().m_mapBoard && App().m_mapBoard->m_activeBoard; })) {
         throw playtest::Failure("the game did not come to the map");
     }
-    Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
-    Globals::gLoadLevelByFileOpenDilog = kLevel;
+    Globals::gLoadInvestigationByFileOpenDilog = m_investigation;
+    Globals::gLoadLevelByFileOpenDilog = m_level;
+    // Dealt for the tester from the first, as a lesson would wait for a tap that the tester never gives.
+    Globals::gLevelTesterInfo.m_active = true;
     App().SwitchActiveBoardToGameBoard(0);
     WaitForTable();
 }
@@ -89,16 +100,30 @@ Rating LevelRater::Rate(int games) {
     Globals::gGameBoardCheatsEnabled = false;
     tester.m_runsPerLevel = games;
     // When a level follows, the tester has gone on to it at the end of the last round.
-    if (Table().m_investigationIdx != kInvestigation || Table().m_boardIdx != kLevel) {
-        Globals::gLoadInvestigationByFileOpenDilog = kInvestigation;
-        Globals::gLoadLevelByFileOpenDilog = kLevel;
+    if (Table().m_investigationIdx != m_investigation || Table().m_boardIdx != m_level) {
+        Globals::gLoadInvestigationByFileOpenDilog = m_investigation;
+        Globals::gLoadLevelByFileOpenDilog = m_level;
+        tester.m_active = true;
         Table().SetBoardActive(0, false);
         WaitForTable();
     }
     Table().StartCalcLevelDifficulty();
-    const bool done = m_driver.WaitUntil([&tester] { return tester.m_testResultsInfo.size() > 1 || !tester.m_active; },
-                                         kGameTimeout * games);
-    if (!done) throw playtest::Failure("the tester got stuck");
+    // On the very first level the tester would rather check the whole game, with every card a match.
+    tester.m_testWholeGamePassability = false;
+    Globals::gGameBoardCheatsEnabled = false;
+    // Every game must end well within its time; one that does not is reported with the table as it stands.
+    bool done = false;
+    while (!done) {
+        const int played = tester.m_winCount + tester.m_loseCount;
+        done = m_driver.WaitUntil(
+            [&tester, played] {
+                return tester.m_testResultsInfo.size() > 1 || !tester.m_active ||
+                       tester.m_winCount + tester.m_loseCount != played;
+            },
+            kGameTimeout);
+        if (!done) throw playtest::Failure("the tester got stuck: " + DescribeStall(m_driver));
+        done = tester.m_testResultsInfo.size() > 1 || !tester.m_active;
+    }
     if (tester.m_testResultsInfo.size() < 2) throw playtest::Failure("the tester stopped before the end");
     m_driver.PressKey(platform::Key::Escape);
     FailOnErrors(m_driver);

@@ -15,6 +15,10 @@ struct Options {
     /// change with fewer frames.
     int framesPerSecond = 60;
     bool echoLog = false;
+    /// The place in the story that the level is played in. Most levels play alike anywhere, but the first ones deal
+    /// fixed cards; a slot with neither a lesson nor a fixed card by default.
+    int investigation = 1;
+    int level = 50;
 };
 
 /// What the level tester counted.
@@ -42,6 +46,8 @@ private:
     void WaitForTable();
 
     playtest::Driver m_driver;
+    int m_investigation;
+    int m_level;
 };
 
 }  // namespace rating

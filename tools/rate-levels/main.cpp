@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <span>
 #include <sstream>
 
@@ -64,6 +65,16 @@ double Rounded(double value, double scale = 10) {
     return std::round(value * scale) / scale;
 }
 
+/// A shipped level is played in its own place in the story, as a player meets it; any other file in a plain one.
+rating::Options PlacedAsIn(const std::string& file, rating::Options options) {
+    static const std::regex kShipped(R"(investigations_0([1-6])/level_(\d+)\.xml$)");
+    if (std::smatch match; std::regex_search(file, match, kShipped)) {
+        options.investigation = std::stoi(match[1]);
+        options.level = std::stoi(match[2]);
+    }
+    return options;
+}
+
 std::string ReadFile(const std::string& path) {
     const std::ifstream file(path);
     if (!file) throw playtest::Failure("cannot read " + path);
@@ -79,7 +90,7 @@ int main(int count, char** words) try {
     const Arguments arguments = ParseArguments({words, words + count});
     for (const std::string& file : arguments.files) {
         const auto start = std::chrono::steady_clock::now();
-        rating::LevelRater rater(ReadFile(file), arguments.options);
+        rating::LevelRater rater(ReadFile(file), PlacedAsIn(file, arguments.options));
         const rating::Rating rating = rater.Rate(arguments.games);
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         const nlohmann::ordered_json line = {{"level", file},

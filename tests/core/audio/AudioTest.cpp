@@ -4,6 +4,7 @@
 #include "core/audio/PlaySoundAnimCmd.h"
 #include "core/audio/SoundsManager.h"
 #include "engine/resources/Resources.h"
+#include "table/tester/LevelTesterInfo.h"
 #include "tests/play/GameTest.h"
 
 namespace {
@@ -58,6 +59,12 @@ TEST_F(AudioTest, AFullPoolOrAMissingClipDropsTheEffect) {
     EXPECT_FALSE(sources.contains(&MusicSource()));
     m_driver.Wait(1);
     EXPECT_NE(Sounds().PlaySound("coin_ring"), nullptr);
+
+    m_driver.Wait(1);
+    Globals::gLevelTesterInfo.m_active = true;
+    EXPECT_EQ(Sounds().PlaySound("coin_ring"), nullptr);
+    Globals::gLevelTesterInfo.m_active = false;
+    EXPECT_EQ(PlayingEffects(), 0);
 }
 
 TEST_F(AudioTest, EffectsFadeAtThePlayersVolume) {

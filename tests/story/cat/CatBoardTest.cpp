@@ -135,6 +135,16 @@ TEST_F(CatBoardTest, AfterTheStarsDialogIsClosedThePlayButtonIsTheRoomsAgain) {
     EXPECT_NE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG), nullptr);
 }
 
+TEST_F(CatBoardTest, CoinsSentToTheRoomArePaidWhenTheyReachItsCounter) {
+    StartInRoom(0, "6_0_1||0");
+    const int before = Profile().m_coins;
+    Room()->StartFlyCoinsToHud(engine::Object::Create("prize", Room()->m_dialogsLayer), 50, false, "level_start_ad");
+    m_driver.Wait(0.9);
+    EXPECT_EQ(Profile().m_coins, before);
+    m_driver.Wait(0.3);
+    EXPECT_EQ(Profile().m_coins, before + 50);
+}
+
 TEST_F(CatBoardTest, TheSixthPurchaseBringsOneGiftAndEmptiesTheBar) {
     // Two purchases in quick succession each ask for the gift once the bar is full.
     StartInRoom(4, "0_1_4||4");

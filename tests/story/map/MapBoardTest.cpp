@@ -74,6 +74,17 @@ TEST_F(MapBoardTest, TheCountersFollowTheProfile) {
     EXPECT_THAT(Text("button_hearts/text_label"), testing::StartsWith("30:"));
 }
 
+// The stars dialog borrows the play button, which must be in its place to be lent.
+TEST_F(MapBoardTest, TheStarsWaitForThePlayButtonToStandStill) {
+    Map().HidePlayButton(true);
+    Tap("button_stars");
+    EXPECT_EQ(App().GetDialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG), nullptr);
+    Map().ShowPlayButtonAndActionPointsAfterCloseDialogs(nullptr);
+    m_driver.Wait(1);
+    Tap("button_stars");
+    EXPECT_NE(App().GetDialog(DialogTypes::NOT_ENOUGHT_STARS_DIALOG), nullptr);
+}
+
 TEST_F(MapBoardTest, TheHudLeavesForTheTableAndReturns) {
     const engine::Vec2 rest = Hud("button_stars").WorldPosition();
     const engine::Vec2 iconsRest = Hud("optional_buttons_right").WorldPosition();

@@ -1,4 +1,5 @@
 #include "core/dialog/Dialog.h"
+#include "dialogs/level/StartBoosters.h"
 #include "engine/base/Time.h"
 #include "engine/resources/Resources.h"
 #include "platform/Storage.h"
@@ -81,6 +82,22 @@ TEST_F(LevelTesterTest, TurnsTheDeckWhileTheOnlyCardLiesOverturned) {
     EXPECT_EQ(TableDeck().m_deckCards.size(), pile - 1);
     EXPECT_FALSE(Logged("WRONG UPPER CARDS COUNT"));
     Tester().m_active = false;
+}
+
+// A rocket booster keeps its card face down for good: the tester has to fire it, as a player would.
+TEST_F(LevelTesterTest, FiresTheRocketsOfACardThatNeverOpens) {
+    Globals::gBoosterRocketsActive = true;
+    StartLevel({{"7_clubs"}}, 20);
+    ASSERT_TRUE(FindLocker("rocket_booster"));
+    ASSERT_FALSE(Table().m_cards.front()->m_opened);
+
+    Tester().m_active = true;
+    EXPECT_TRUE(Table().FindCardForLevelTester());
+    Tester().m_active = false;
+    EXPECT_FALSE(Logged("WRONG UPPER CARDS COUNT"));
+    Settle();
+    EXPECT_FALSE(FindLocker("rocket_booster"));
+    EXPECT_TRUE(Table().m_cards.front()->m_opened);
 }
 
 TEST_F(LevelTesterTest, WritesTheDateAndALineForTheLevel) {

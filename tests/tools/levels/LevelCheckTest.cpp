@@ -21,18 +21,11 @@ std::vector<std::string> Check(const std::filesystem::path& path) {
     return level ? levels::CheckLevel(*level) : std::vector<std::string>{"not a level"};
 }
 
-/// Opening levels made by hand around their tutorials, whose few slivers and near misses are being mended with them.
-constexpr std::string_view kBeingMended[] = {"investigations_01/level_1.xml", "investigations_01/level_7.xml",
-                                             "investigations_01/level_9.xml"};
-
 TEST(LevelCheckTest, EveryShippedLevelIsFitToPlay) {
     int files = 0;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(SourceFolder() / "resources/Data/game_board")) {
         if (entry.path().extension() != ".xml") continue;
-        const std::string name =
-            entry.path().parent_path().filename().string() + "/" + entry.path().filename().string();
-        if (std::ranges::find(kBeingMended, name) != std::end(kBeingMended)) continue;
         ++files;
         EXPECT_THAT(Check(entry.path()), testing::IsEmpty()) << entry.path().filename();
     }
@@ -49,6 +42,9 @@ TEST(LevelCheckTest, RefusesEachKindOfUnfitLevel) {
         {"key_over_its_lock", "lie one on the other"},
         {"box_under_box", "surprise box random_card_surprize_box at 400 400 lies under another"},
         {"partners_apart", "never in view together"},
+        {"boxes_apart",
+         "surprise boxes random_card_surprize_box at 300 400 and random_card_surprize_box at 2000 400 are never"},
+        {"spyglass_at_the_left_end", "spyglass card_spyglass_2 at 300 400 can hold up the board"},
         {"sliver", "overlap by a sliver"},
         {"near_miss", "nearly touch"},
         {"off_table", "random_card at 700 900 lies off the table"},

@@ -5,8 +5,8 @@
 
 namespace {
 
-rating::Rating Rate(const std::string& level, int games, std::uint64_t seed = 1) {
-    return rating::LevelRater(level, {.resources = BakedResources(), .seed = seed}).Rate(games);
+rating::Rating Rate(const std::string& level, int games, std::uint64_t seed = 1, int levelInStory = 50) {
+    return rating::LevelRater(level, {.resources = BakedResources(), .seed = seed, .level = levelInStory}).Rate(games);
 }
 
 std::string Level(std::string_view cards, int deckCards = 20) {
@@ -45,6 +45,23 @@ TEST(LevelRaterTest, TheSameSeedPlaysTheSameGames) {
     // Neither certain nor hopeless, or the figures would say nothing.
     EXPECT_GT(first.wins, 0);
     EXPECT_LT(first.wins, 30);
+}
+
+TEST(LevelRaterTest, ALessonDueOnALongDealDoesNotHoldUpTheTester) {
+    // Forty cards and a long pile take longer to deal than a locker's lesson waits to open.
+    std::string cards = R"(<Object image="random_card_up" center_pos="160 250" render_queue="1"/>)";
+    for (int i = 1; i < 40; ++i) {
+        cards += fmt::format(R"(<Object image="random_card" center_pos="{} {}" render_queue="{}"/>)",
+                             160 + (i % 8) * 165, 250 + (i / 8) * 110, 1 + i / 8);
+    }
+    const rating::Rating rating = Rate(Level(cards, 40), 2);
+    EXPECT_EQ(rating.games, 2);
+}
+
+TEST(LevelRaterTest, RatesTheFirstLevelAsItIsPlayedAndNotWithEveryCardAMatch) {
+    const rating::Rating rating = Rate(TwoRows(), 30, 7, 1);
+    EXPECT_EQ(rating.games, 30);
+    EXPECT_LT(rating.wins, 30);
 }
 
 TEST(LevelRaterTest, RefusesALevelThatCannotBeRead) {
