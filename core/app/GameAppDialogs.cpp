@@ -87,6 +87,9 @@ void GameApp::KillAllDialogs() {
     for (Dialog* dialog : std::exchange(m_dialogs, {})) {
         if (dialog) Destroy(*dialog);
     }
+    // As when the last dialog leaves: otherwise the board stays dark and deaf to taps with nothing open.
+    if (BaseBoard* board = GetActiveBoard()) board->UnblockRaycastLayers();
+    UpdateNeedDialogFadeImage();
 }
 
 bool GameApp::IsHaveDialogOnCloseProccess() const {

@@ -61,7 +61,10 @@ void Dialog::MakeShowMovement(float time, float delay, std::string_view specialM
         using enum DialogTypes;
         case STORE_DIALOG: return DropIn(delay);
         case NOT_ENOUGHT_STARS_DIALOG:
-        case TOURNAMENT_INFO_DIALOG: return AppearInPlace(kAppearTime, delay);
+        case TOURNAMENT_INFO_DIALOG:
+            // Back after the store, from the "hide" that made way for it; a new one shows by its animator itself.
+            if (!m_onShow) After(delay, [this] { Trigger("show"); });
+            return AppearInPlace(kAppearTime, delay);
         case INVESTIGATION_BOOK_DIALOG: return AppearInPlace(kBookAppearTime, delay);
         default: return SlideIn(time, delay, RestPosition(specialMarker));
     }

@@ -5,6 +5,7 @@
 #include "core/profile/Economy.h"
 #include "dialogs/level/StartBoosters.h"
 #include "engine/base/Random.h"
+#include "story/book/InvestigationBookSettings.h"
 #include "table/level/LevelChoice.h"
 #include "tests/support/Paths.h"
 #include "tests/table/TableTest.h"
@@ -23,6 +24,20 @@ TEST_F(BotTest, WinsLevelsFromANewProfile) {
     Restart();
     EXPECT_EQ(Profile().GetLinearLevel(), 5);
     EXPECT_GE(Profile().m_coins, 50 + 4 * Globals::gWinDialogBaseCoinsCount);
+}
+
+TEST_F(BotTest, WinsLevelsPastTheLastOne) {
+    Start({.attributes = R"(coins="900")"});
+    const int last = CommonFunctions::GetLevelsInGameCount();
+    // Beyond the last case, where the map can only show the coming-soon scene.
+    Profile().SetFlag("active_investigation", "6");
+    Profile().SetFlag("active_scene", "99");
+    Profile().SetFlag("linear_level_stars_mode", std::to_string(last));
+    Restart();
+
+    playtest::bot::WinLevels(m_driver, 3);
+    EXPECT_EQ(Profile().GetLinearLevel(), last + 1);
+    EXPECT_EQ(Profile().GetLevelsCountPassedInComingSoonScene(), 2);
 }
 
 TEST_F(BotTest, WaitsForAHeart) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <sstream>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "platform/Storage.h"
 #include "tests/support/Paths.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Driver.h"
@@ -66,6 +70,34 @@ TEST_F(CommandsTest, AFailedCommandOrALoggedErrorFailsTheRun) {
     }
     m_driver.Device().SetResource("Scenes/loading.xml", R"(<Object><Image name="a" sprite="Images/none"/></Object>)");
     EXPECT_FALSE(Run("restart 0"));
+}
+
+/// What a killed run had written has to be told from what the next run finds.
+TEST(JournalTest, EachRunBeginsWithWhatTheRunBeforeWroteLast) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quendrix-journal-" + std::to_string(getpid()));
+    std::vector<std::vector<std::string>> runs(2);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const fs::path journal = folder / ("journal-" + std::to_string(run));
+        std::string last;
+        {
+            playtest::Driver driver({.device = {.resources = BakedResources(), .dataFolder = folder},
+                                     .drawEveryFrame = false,
+                                     .echoLog = false,
+                                     .journal = journal});
+            driver.Wait(2);
+            last = driver.Device().GetStore().Get("save_xml");
+        }
+        std::ifstream lines(journal);
+        for (std::string line; std::getline(lines, line);) runs[run].push_back(line);
+        // The start-up writes at once.
+        ASSERT_GE(runs[run].size(), 2) << "run " << run;
+        EXPECT_EQ(runs[run].back(), last);
+        EXPECT_EQ(std::ranges::adjacent_find(runs[run]), runs[run].end());
+    }
+    fs::remove_all(folder);
+    EXPECT_EQ(runs[0].front(), "");
+    EXPECT_EQ(runs[1].front(), runs[0].back());
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ void Autoplay(Driver& driver, Words& words, Json&) {
         bot::WinLevels(driver, static_cast<int>(words.Number()));
     } else if (goal == "story") {
         bot::FinishStory(driver);
+    } else if (goal == "step") {
+        bot::AdvanceStory(driver);
     } else {
         throw Failure("autoplay has no goal named " + goal);
     }

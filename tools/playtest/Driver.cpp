@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "online/ads/HouseAds.h"
+#include "platform/Storage.h"
 #include "platform/shared/LoggedServices.h"
 #include "tools/playtest/Sight.h"
 
@@ -17,6 +18,23 @@ using EventType = platform::InputEvent::Type;
 
 constexpr double kTapHoldSeconds = 0.05;
 constexpr std::size_t kMaxLogLines = 4000;
+constexpr std::string_view kSaveKey = "save_xml";
+
+/// One line, which can be told apart from any other: backslashes and line breaks are escaped.
+std::string JournalLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 1);
+    for (const char letter : text) {
+        if (letter == '\\') {
+            line += "\\\\";
+        } else if (letter == '\n') {
+            line += "\\n";
+        } else {
+            line += letter;
+        }
+    }
+    return line += '\n';
+}
 
 }  // namespace
 
@@ -34,10 +52,17 @@ struct Driver::Run {
 Driver::Driver(Options options)
     : m_options(std::move(options)),
       m_previousSink(engine::SetLogSink([this](auto level, auto line) { RecordLog(level, line); })),
-      m_device(m_options.device) {}
+      m_device(m_options.device) {
+    if (m_options.journal.empty()) return;
+    m_journal.open(m_options.journal, std::ios::app);
+    if (!m_journal) throw Failure("cannot write " + m_options.journal.string());
+    m_journaledSave = m_device.GetStore().Get(kSaveKey);
+    m_journal << JournalLine(m_journaledSave) << std::flush;
+}
 
 Driver::~Driver() {
     m_run.reset();
+    JournalSave();
     engine::SetLogSink(std::move(m_previousSink));
 }
 
@@ -78,6 +103,16 @@ void Driver::Frame() {
         GetEngine().Simulate(static_cast<float>(seconds), m_events);
     }
     m_events.clear();
+    JournalSave();
+}
+
+void Driver::JournalSave() {
+    if (!m_journal.is_open()) return;
+    const std::string saved = m_device.GetStore().Get(kSaveKey);
+    if (saved == m_journaledSave) return;
+    m_journaledSave = saved;
+    // Flushed, the line is the system's, and outlives a kill of the program.
+    m_journal << JournalLine(saved) << std::flush;
 }
 
 void Driver::Wait(double seconds) {
@@ -143,6 +178,7 @@ void Driver::Away(double seconds) {
 
 void Driver::Restart(double seconds) {
     m_run.reset();
+    JournalSave();
     m_device.AdvanceClock(seconds);
     Frame();
 }

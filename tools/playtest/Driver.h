@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ struct Options {
     BuildSettings settings = {};
     /// Absent, the game gets those of the desktop: house ads, and reports that only go to the log.
     std::optional<OutsideServices> services = {};
+    /// When set, the saved profile is appended to this file, one a line: first what the store held at the start,
+    /// then each new one as soon as the frame that wrote it is over. A run killed at any moment can so be held
+    /// against what it had written.
+    std::filesystem::path journal = {};
 };
 
 struct FrameStats {
@@ -107,6 +112,7 @@ private:
     void SendPointer(platform::InputEvent::Type type, engine::Vec2 point);
     void RecordFrame(double ms);
     void RecordLog(engine::LogLevel level, std::string_view line);
+    void JournalSave();
 
     Options m_options;
     engine::LogSink m_previousSink;
@@ -115,6 +121,8 @@ private:
     platform::HeadlessPlatform m_device;
     std::unique_ptr<Run> m_run;
     std::vector<platform::InputEvent> m_events;
+    std::ofstream m_journal;
+    std::string m_journaledSave;
     /// The frames' times in steps of `kHistogramStepMs`, so that a run of any length takes the same memory.
     static constexpr double kHistogramStepMs = 0.005;
     static constexpr double kHistogramTopMs = 100;

@@ -28,6 +28,11 @@ engine::Vec2 CenterOf(const ActionPoint& point) {
     return (point.m_leftUpCorner->WorldPosition() + point.m_rightDownCorner->WorldPosition()) * 0.5f;
 }
 
+bool IsAtComingSoonScene() {
+    const MapBoard* map = App().m_mapBoard;
+    return map && map->m_comingSoonScene;
+}
+
 bool IsStoryOver() {
     const MapBoard* map = ActiveMap();
     return map && map->m_comingSoonScene && !map->IsInputIgnored() && !IsTelling(*map) && App().GetDialogsCount() == 0;

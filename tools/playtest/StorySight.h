@@ -18,6 +18,8 @@ bool IsTelling(const MapBoard& map);
 std::vector<ActionPoint*> OpenPoints(const MapBoard& map);
 /// Where to tap it, in the world.
 engine::Vec2 CenterOf(const ActionPoint& point);
+/// The scene of the map, whether or not the map has the screen, is the one after the last that is written.
+bool IsAtComingSoonScene();
 /// The map stands at the coming-soon scene, with nothing left to answer.
 bool IsStoryOver();
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: playtest [--seed N] [--size WxH] [--fps N] [--data DIR] [--overlay DIR]\n"
-    "                [--switch cat,tournaments,debug] [--server URL] [SCRIPT]";
+    "                [--switch cat,tournaments,debug] [--server URL] [--journal FILE] [SCRIPT]";
 
 struct Arguments {
     playtest::Options options;
@@ -61,6 +61,8 @@ void ApplyOption(playtest::Options& options, std::string_view name, std::string_
         SwitchOn(options.settings, value);
     } else if (name == "--server") {
         options.settings.scoreServerUrl = value;
+    } else if (name == "--journal") {
+        options.journal = value;
     } else {
         throw playtest::Failure(fmt::format("bad option {} {}", name, value));
     }

@@ -176,4 +176,14 @@ TEST_F(DialogTest, TheWaitDialogGivesWayOrGivesUp) {
     EXPECT_EQ(App().GetDialogsCount(), 0);
 }
 
+/// As the level tester does after a won run; when it stops, the player has the board again.
+TEST_F(DialogTest, KillingEveryDialogLeavesTheBoardLitAndTakingTaps) {
+    Open(RATE_DIALOG);
+    Open(TUTORIAL_DIALOG, "tutor_stungun");
+    App().KillAllDialogs();
+    m_driver.Wait(1);
+    EXPECT_TRUE(BoardTakesTaps());
+    EXPECT_EQ(Darkness(), 0);
+}
+
 }  // namespace

@@ -54,6 +54,20 @@ TEST_F(SmallDialogsTest, TheStarsDialogGivesThePlayButtonBackWhicheverWayItIsLef
     EXPECT_TRUE(App().GetDialog(DialogTypes::LEVEL_START_DIALOG));
 }
 
+TEST_F(SmallDialogsTest, TheStarsDialogComesBackIntoSightAfterTheStore) {
+    Start();
+    Open(&GameApp::CreateNotEnoughtStarsDialog);
+    App().CreateStoreDialog(0);
+    m_driver.Wait(1.5);
+    EXPECT_FALSE(playtest::FindVisible("not_enoght_stars_dialog/board/button_close"));
+
+    Press("button_close", 2);
+    EXPECT_EQ(App().GetDialogsCount(), 1);
+    const engine::Object* close = playtest::FindVisible("not_enoght_stars_dialog/board/button_close");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(playtest::IsTappable(*close));
+}
+
 TEST_F(SmallDialogsTest, InPersianTheWayToAStarReadsFromTheRight) {
     Start({.flags = {{"force_lang", "_fa"}}});
     Open(&GameApp::CreateNotEnoughtStarsDialog);

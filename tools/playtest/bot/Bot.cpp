@@ -22,20 +22,33 @@ namespace playtest::bot {
 namespace {
 
 /// From what lies in front to what lies behind.
-constexpr std::array kPolicies = {SitThroughAd,    ChooseLanguage, FollowTutorial, TakeFreeSpin,
-                                  CollectAdReward, AnswerDialog,   PlayTable,      Listen,
-                                  SpendStars,      CareForCat,     LeaveMap};
+constexpr std::array kPolicies = {SitThroughAd, PutAwayDebugTools, ChooseLanguage, FollowTutorial,
+                                  TakeFreeSpin, CollectAdReward,   AnswerDialog,   PlayTable,
+                                  Listen,       SpendStars,        CareForCat,     LeaveMap};
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kLongestStandstill = 60;
 /// Time for some fifty tries.
 constexpr double kLongestLevel = 3600;
 
+/// Levels won on the map. Past the story's last level they count apart, in the coming-soon scene.
+int LevelsWon() {
+    const User& user = Profile();
+    return user.GetLinearLevel() + user.GetLevelsCountPassedInComingSoonScene();
+}
+
 /// Changes with every level won and every point completed, in the cat's room too.
 auto Milestone() {
     const User& user = Profile();
-    return std::tuple(user.GetLinearLevel(), user.GetActiveInvestigationId(), user.GetActiveSceneId(),
+    return std::tuple(LevelsWon(), user.GetActiveInvestigationId(), user.GetActiveSceneId(),
                       user.GetFlag("completed_ap"), user.m_catStars, user.GetFlag("activ_tamagochi"));
+}
+
+/// Changes with every step of the story, and with every item that the cat gets.
+auto StoryPlace() {
+    const User& user = Profile();
+    return std::tuple(user.GetActiveInvestigationId(), user.GetActiveSceneId(), user.GetFlag("completed_ap"),
+                      user.GetFlag("activ_tamagochi"));
 }
 
 /// Changes with every step that brings the player further. Opening and closing dialogs is no such step.
@@ -80,11 +93,11 @@ void PlayToTable(Driver& driver) {
 void WinLevels(Driver& driver, int count) {
     driver.Frame();
     for (int won = 0; won < count; ++won) {
-        const int level = Profile().GetLinearLevel();
+        const int level = LevelsWon();
         // Levels of the cat's room are earlier ones again, and count by their win alone.
         PlayUntil(driver, [level] {
             return Globals::gInTamagochiMode ? App().GetDialog(DialogTypes::WIN_DIALOG) != nullptr
-                                             : Profile().GetLinearLevel() > level;
+                                             : LevelsWon() > level;
         });
         PlayUntil(driver, [] { return !App().GetDialog(DialogTypes::WIN_DIALOG); });
     }
@@ -94,6 +107,13 @@ void FinishStory(Driver& driver) {
     driver.Frame();
     while (!IsStoryOver())
         PlayUntil(driver, [reached = Milestone()] { return IsStoryOver() || Milestone() != reached; });
+}
+
+void AdvanceStory(Driver& driver) {
+    driver.Frame();
+    PlayUntil(driver, [place = StoryPlace(), level = LevelsWon()] {
+        return StoryPlace() != place || (IsAtComingSoonScene() && LevelsWon() > level);
+    });
 }
 
 void PlayFor(Driver& driver, double seconds) {

@@ -14,6 +14,9 @@ void PlayToTable(Driver& driver);
 void WinLevels(Driver& driver, int count);
 /// Goes on until the map stands at the coming-soon scene.
 void FinishStory(Driver& driver);
+/// Goes on until the story moves: a point or question is paid for, a scene or case begins, or the cat gets an item.
+/// At the coming-soon scene, where the story cannot move, until a level is won there.
+void AdvanceStory(Driver& driver);
 /// Plays the story for about that long, and leaves the game wherever it then is.
 void PlayFor(Driver& driver, double seconds);
 

@@ -8,6 +8,8 @@ class Driver;
 /// own. Otherwise it takes one small step, or none if it has to wait. Bot.cpp lists the order in which they are asked.
 namespace playtest::bot {
 
+/// Stops the level tester and puts away the debug panels, which a player of the debug build may have left behind.
+bool PutAwayDebugTools(Driver& driver);
 bool SitThroughAd(Driver& driver);
 bool ChooseLanguage(Driver& driver);
 /// Does what the hand points at, taps through the phrases, and plays on where a tutorial lets the table be played.
