@@ -71,10 +71,10 @@ std::string DescribeStall(const playtest::Driver& driver) {
 
 }  // namespace
 
-LevelRater::LevelRater(std::string levelXml, const Options& options)
+LevelRater::LevelRater(const std::string& levelXml, const Options& options)
     : m_driver(DriverOptions(options)), m_investigation(options.investigation), m_level(options.level) {
     if (!ParseLevel(levelXml)) throw playtest::Failure("the level is malformed or has no cards");
-    m_driver.Device().SetResource(GetLevelPath(m_investigation, m_level) + ".xml", std::move(levelXml));
+    m_driver.Device().SetResource(GetLevelPath(m_investigation, m_level) + ".xml", levelXml);
     m_driver.Device().GetStore().Set("save_xml", QuietSave());
     // The map forgets a chosen level as it becomes active.
     if (!m_driver.WaitUntil([] { return Globals::gGameApp && App().m_mapBoard && App().m_mapBoard->m_activeBoard; })) {

@@ -38,7 +38,7 @@ struct Rating {
 class LevelRater {
 public:
     /// Fails when the level cannot be read.
-    LevelRater(std::string levelXml, const Options& options);
+    LevelRater(const std::string& levelXml, const Options& options);
 
     Rating Rate(int games);
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <span>
@@ -107,4 +108,7 @@ int main(int count, char** words) try {
 } catch (const playtest::Failure& failure) {
     fmt::print(stderr, "rate-levels: {}\n{}\n", failure.what(), kUsage);
     return 2;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "rate-levels: %s\n", error.what());
+    return 1;
 }
