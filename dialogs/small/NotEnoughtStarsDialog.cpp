@@ -52,10 +52,5 @@ void NotEnoughtStarsDialog::HandleButtonPress(engine::Object& gameObj) {
 }
 
 void NotEnoughtStarsDialog::Close(float /*delay*/) {
-    m_buttonPlay.Release();
-    Dialog::Close(0);
-}
-
-void NotEnoughtStarsDialog::BeforeDestroyFunc() {
-    m_buttonPlay.ReturnToHud(*this);
+    PlayButtonDialog::Close(0);
 }

@@ -238,16 +238,11 @@ void TournamentDialog::MakeClickOnPlayButtonAction() {
     App().m_tournamentController->RemoveTournament(*tournament);
 }
 
-void TournamentDialog::Close(float delay) {
-    m_buttonPlay.Release();
-    Dialog::Close(delay);
-}
-
 void TournamentDialog::BeforeDestroyFunc() {
     if (engine::Object* button = BorrowedButton()) {
         button->SetWorldPosition(engine::Vec2(m_buttonPlayHomeX, button->WorldPosition().y));
     }
-    m_buttonPlay.ReturnToHud(*this);
+    PlayButtonDialog::BeforeDestroyFunc();
 }
 
 void TournamentDialog::WasShownAfterTournamentInfo() {

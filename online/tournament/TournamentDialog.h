@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/dialog/Dialog.h"
-#include "story/map/BorrowedPlayButton.h"
+#include "story/map/PlayButtonDialog.h"
 
 namespace engine {
 class Label;
@@ -19,16 +18,15 @@ class TournamentPlayerPanel;
 ///
 /// Fields: closeButton, infoButton, timeLeftText, panelsRoot, playerDummyDown, playerDummyUp, upperRectDummyObj,
 /// downRectDummyObj, hint.
-class TournamentDialog : public Dialog {
+class TournamentDialog : public PlayButtonDialog {
 public:
     static void Describe(engine::Fields<TournamentDialog>& fields);
-    TournamentDialog() : Dialog(DialogTypes::TOURNAMENT_DIALOG) {}
+    TournamentDialog() : PlayButtonDialog(DialogTypes::TOURNAMENT_DIALOG) {}
 
     void Init(std::string_view forcePlayerName);
     void Update() override;
     void LateUpdate() override;
     void HandleButtonPress(engine::Object& gameObj) override;
-    void Close(float delay) override;
     void BeforeDestroyFunc() override;
     /// The rules dialog hands the play button back.
     void WasShownAfterTournamentInfo();
@@ -50,7 +48,6 @@ private:
 
     engine::Ref<engine::Object> m_closeButton;
     engine::Ref<engine::Object> m_infoButton;
-    BorrowedPlayButton m_buttonPlay;
     float m_buttonPlayHomeX = 0;
     engine::Ref<engine::Label> m_timeLeftText;
     engine::Ref<engine::Object> m_panelsRoot;

@@ -45,10 +45,5 @@ void TournamentInfoDialog::HandleButtonPress(engine::Object& gameObj) {
 }
 
 void TournamentInfoDialog::Close(float /*delay*/) {
-    m_buttonPlay.Release();
-    Dialog::Close(0);
-}
-
-void TournamentInfoDialog::BeforeDestroyFunc() {
-    m_buttonPlay.ReturnToHud(*this);
+    PlayButtonDialog::Close(0);
 }

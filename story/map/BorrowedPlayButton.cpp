@@ -5,6 +5,7 @@
 #include "core/util/Assert.h"
 #include "engine/ui/Button.h"
 #include "story/map/MapBoard.h"
+#include "story/map/PlayButtonDialog.h"
 
 namespace {
 
@@ -40,4 +41,13 @@ void BorrowedPlayButton::Release() {
 void BorrowedPlayButton::ReturnToHud(const Dialog& borrower) {
     MapBoard* map = App().m_mapBoard;
     if (map && m_button && m_button->IsInside(borrower.GetObject())) map->ReatachButtonPlayToMapHudLayerIfNeed();
+}
+
+void PlayButtonDialog::Close(float delay) {
+    m_buttonPlay.Release();
+    Dialog::Close(delay);
+}
+
+void PlayButtonDialog::BeforeDestroyFunc() {
+    m_buttonPlay.ReturnToHud(*this);
 }
